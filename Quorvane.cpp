@@ -1,0 +1,13 @@
+#include "ui/U_Quorvane.h"
+
+int main() {
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const std::exception& E) {
+        Application->ShowException(E);
+        return 1;
+    }
+    return 0;
+}

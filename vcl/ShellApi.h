@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TControl.h"
+
+namespace vcl {
+
+constexpr int SW_SHOWNORMAL = 1;
+
+// Asks the desktop to carry out Operation ("open") on File: a web address goes to the
+// default browser. Owner is the window the desktop may attach its own messages to.
+// Returns at once, true when the desktop took the request.
+bool ShellExecuteA(HWND Owner, const char* Operation, const char* File, const char* Parameters,
+                   const char* Directory, int ShowCommand);
+
+} // namespace vcl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "TComponent.h"
+#include "TForm.h"
+
+#include <exception>
+#include <string>
+
+namespace vcl {
+
+// The program's application object: it owns the forms, knows the main form and runs the
+// message loop.
+class TApplication : public TComponent {
+public:
+    TApplication() : TComponent(nullptr) {}
+    ~TApplication() override;
+    std::string_view ClassName() const override { return "TApplication"; }
+
+    // Captions the message boxes. Unless the program sets it: the executable's name.
+    std::string Title;
+    // The first form created; closing it ends Run.
+    TForm* MainForm = nullptr;
+
+    // Connects to the display. Throws Exception when there is none.
+    void Initialize();
+
+    // Creates a form of TFormClass from its description and stores it in Reference; the
+    // first form created becomes the main form. Throws EReadError, with nothing kept,
+    // when the description cannot be used.
+    template <class TFormClass> void CreateForm(TFormClass*& Reference) {
+        auto* form = new TFormClass(this);
+        Reference = form;
+        try {
+            form->Load();
+        } catch (...) {
+            Reference = nullptr;
+            delete form;
+            throw;
+        }
+        if (!MainForm)
+            MainForm = form;
+    }
+
+    // Shows the main form and dispatches events until it is closed.
+    void Run();
+
+    // Reports an error that stopped the program: on stderr, and in a box while a display
+    // is connected.
+    void ShowException(const std::exception& E);
+
+protected:
+    void ComponentRemoved(TComponent* Component) override;
+
+private:
+    bool initialized = false;
+};
+
+extern TApplication* Application;
+
+} // namespace vcl

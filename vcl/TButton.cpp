@@ -1,0 +1,23 @@
+#include "TButton.h"
+
+#include "core/PropertyInfo.h"
+
+#include <array>
+
+namespace vcl {
+
+namespace {
+constexpr std::array<TPropertyInfo, 1> ButtonProperties{{
+    Field<&TButton::Caption, StringValue>("Caption"),
+}};
+} // namespace
+
+TButton::TButton(TComponent* AOwner) : TControl(AOwner) { Color = clBtnFace; }
+
+const TPropertyInfo* TButton::FindProperty(std::string_view PropertyName) const {
+    if (const TPropertyInfo* property = FindPropertyIn(ButtonProperties, PropertyName))
+        return property;
+    return TControl::FindProperty(PropertyName);
+}
+
+} // namespace vcl

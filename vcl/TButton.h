@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TControl.h"
+
+namespace vcl {
+
+// A push button; neither the form's default nor its cancel button.
+class TButton : public TControl {
+public:
+    static constexpr std::string_view StaticClassName = "TButton";
+    explicit TButton(TComponent* AOwner);
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    std::string Caption;
+
+    const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
+};
+
+} // namespace vcl

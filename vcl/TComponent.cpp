@@ -1,0 +1,36 @@
+#include "TComponent.h"
+
+#include "core/PropertyInfo.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+TComponent::TComponent(TComponent* AOwner) : owner(AOwner) {
+    if (owner)
+        owner->components.push_back(this);
+}
+
+TComponent::~TComponent() {
+    DestroyComponents();
+    if (owner) {
+        std::erase(owner->components, this);
+        owner->ComponentRemoved(this);
+    }
+}
+
+void TComponent::DestroyComponents() {
+    while (!components.empty())
+        delete components.back();
+}
+
+void TComponent::ComponentRemoved(TComponent*) {}
+
+TComponent* TComponent::FindComponent(std::string_view AName) const {
+    const auto found = std::ranges::find(components, AName, &TComponent::Name);
+    return found == components.end() ? nullptr : *found;
+}
+
+const TPropertyInfo* TComponent::FindProperty(std::string_view) const { return nullptr; }
+
+} // namespace vcl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TObject.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+struct TPropertyInfo;
+
+// A named part of the program that belongs to an owner. The owner frees what it owns when
+// it is freed itself, the newest first; freeing a component takes it out of its owner.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    std::string Name;
+
+    TComponent* Owner() const { return owner; }
+    const std::vector<TComponent*>& Components() const { return components; }
+    TComponent* FindComponent(std::string_view AName) const;
+
+    // The property a window description may set by this name, or nullptr.
+    virtual const TPropertyInfo* FindProperty(std::string_view PropertyName) const;
+
+protected:
+    // Frees every owned component now, the newest first.
+    void DestroyComponents();
+    // Called when an owned component is freed.
+    virtual void ComponentRemoved(TComponent* Component);
+
+private:
+    TComponent* owner;
+    std::vector<TComponent*> components;
+};
+
+} // namespace vcl

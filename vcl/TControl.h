@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Graphics.h"
+#include "TComponent.h"
+#include "TProperty.h"
+
+namespace vcl {
+
+// A native window handle, as the backend knows it.
+using HWND = struct TNativeWindow*;
+
+enum class TAlign : std::uint8_t { alNone, alBottom };
+using enum TAlign;
+
+enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+using enum TAlignment;
+
+// A visible control on a form. Its properties are read when its native control is made;
+// Visible also takes effect at once when assigned later.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    TAlign Align = alNone;
+    TCursor Cursor = crDefault;
+    TColor Color = clWindow;
+    TFont Font;
+    // While set, Font and Color follow the parent's.
+    bool ParentFont = true;
+    bool ParentColor = false;
+    int TabOrder = -1;
+    bool TabStop = true;
+    // What a screen reader announces for the control.
+    std::string AccessibleName;
+    TNotifyEvent OnClick;
+    TProperty<TControl, bool> Visible{*this, &TControl::ApplyVisible, true};
+
+    TControl* Parent() const { return parent; }
+    // Puts the control on Parent, taking the parent's font and colour where it follows them.
+    void SetParent(TControl* AParent);
+
+    // The native control, once the form has made it.
+    HWND Handle = nullptr;
+
+    // Runs OnClick, as the backend does when the user clicks the control.
+    void Click();
+
+    const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
+
+private:
+    TControl* parent = nullptr;
+    void ApplyVisible(bool Value);
+};
+
+} // namespace vcl

@@ -1,0 +1,99 @@
+#include "TForm.h"
+
+#include "Exceptions.h"
+#include "WidgetSet.h"
+#include "core/DescriptionLoader.h"
+#include "core/Layout.h"
+#include "core/PropertyInfo.h"
+#include "core/Scaling.h"
+
+#include <array>
+#include <cctype>
+
+namespace vcl {
+
+namespace {
+
+constexpr std::array<TEnumName<TPosition>, 2> PositionNames{{
+    {"poDesigned", poDesigned},
+    {"poScreenCenter", poScreenCenter},
+}};
+
+TPosition PositionValue(const TDescriptionValue& Value) {
+    return EnumValue(Value, PositionNames);
+}
+
+// A density or text height: the layout is scaled by it, so it cannot be zero or less.
+int PositiveValue(const TDescriptionValue& Value) {
+    const int number = IntegerValue(Value);
+    if (number <= 0)
+        throw EPropertyValueError("expected a number above 0, found " + std::to_string(number));
+    return number;
+}
+
+constexpr std::array<TPropertyInfo, 7> FormProperties{{
+    Field<&TForm::Caption, StringValue>("Caption"),
+    Field<&TForm::ClientWidth, IntegerValue>("ClientWidth"),
+    Field<&TForm::ClientHeight, IntegerValue>("ClientHeight"),
+    Field<&TForm::Position, PositionValue>("Position"),
+    Field<&TForm::PixelsPerInch, PositiveValue>("PixelsPerInch"),
+    Field<&TForm::TextHeight, PositiveValue>("TextHeight"),
+    // Forms here never scroll; a description that asks them to cannot be honoured.
+    {"AutoScroll",
+     [](TComponent&, const TDescriptionValue& Value, TForm&) {
+         if (BooleanValue(Value))
+             throw EPropertyValueError("only False is supported: a form never scrolls");
+     }},
+}};
+
+std::string ResourceNameOf(std::string_view ClassName) {
+    std::string name(ClassName);
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+} // namespace
+
+TForm::TForm(TComponent* AOwner) : TControl(AOwner) {
+    Color = clBtnFace;
+    Visible = false;
+}
+
+TForm::~TForm() {
+    // The controls' native windows go before the form's own.
+    DestroyComponents();
+}
+
+void TForm::Load() {
+    const std::string resource = ResourceNameOf(ClassName());
+    const std::optional<std::string> text = widgetset::LoadResourceText(resource);
+    if (!text)
+        throw EReadError("the program holds no window description " + resource);
+    LoadFromText(*text, resource);
+}
+
+void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
+    try {
+        LoadDescription(*this, ParseDescription(Text, Source), Source);
+    } catch (...) {
+        DestroyComponents();
+        throw;
+    }
+    ScaleForm(*this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
+    AdjustAutoSizes(*this, widgetset::TextHeight);
+    AlignControls(*this);
+    widgetset::CreateFormHandle(*this);
+}
+
+void TForm::Show() { Visible = true; }
+
+void TForm::Close() { widgetset::CloseForm(*this); }
+
+const TPropertyInfo* TForm::FindProperty(std::string_view PropertyName) const {
+    if (const TPropertyInfo* property = FindPropertyIn(FormProperties, PropertyName))
+        return property;
+    return TControl::FindProperty(PropertyName);
+}
+
+} // namespace vcl

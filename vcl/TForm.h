@@ -1,0 +1,43 @@
+#pragma once
+
+#include "TControl.h"
+#include "TPublishedClass.h"
+
+namespace vcl {
+
+enum class TPosition : std::uint8_t { poDesigned, poScreenCenter };
+using enum TPosition;
+
+// A top-level window whose controls come from its stored window description. A form class
+// derives from TForm and publishes its fields and handlers (Published) so that the
+// description can fill and bind them by name.
+class TForm : public TControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    std::string_view ClassName() const override { return Published().ClassName; }
+    virtual const TPublishedClass& Published() const = 0;
+
+    std::string Caption;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    TPosition Position = poDesigned;
+    // The density and the height of "0" in the form's font that the layout was made for.
+    int PixelsPerInch = 96;
+    int TextHeight = 13;
+
+    // Builds the form from the description stored under its class name in upper case
+    // (TForm1: TFORM1), scaled to the display, and makes its native window.
+    void Load();
+    // The same from a description's text; Source names it in error messages. On an error
+    // the form is left with no components and no window, and EReadError is thrown.
+    void LoadFromText(std::string_view Text, std::string_view Source);
+
+    void Show();
+    void Close();
+
+    const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
+};
+
+} // namespace vcl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TControl.h"
+
+#include <vector>
+
+namespace vcl {
+
+// A multi-line edit box: editable, word-wrapped, without scroll bars; Tab leaves it.
+class TMemo : public TControl {
+public:
+    static constexpr std::string_view StaticClassName = "TMemo";
+    explicit TMemo(TComponent* AOwner) : TControl(AOwner) {}
+    std::string_view ClassName() const override { return StaticClassName; }
+
+    // The text it starts with, a line each.
+    std::vector<std::string> Lines;
+
+    const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
+};
+
+} // namespace vcl

@@ -1,0 +1,58 @@
+#pragma once
+
+// The contract between the library's toolkit-free face and the one backend an executable is
+// built with (vcl/qt or vcl/win32). Each backend defines every function here; nothing else
+// of a toolkit is seen above it.
+
+#include "Graphics.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vcl {
+class TControl;
+class TForm;
+} // namespace vcl
+
+namespace vcl::widgetset {
+
+// --- the application
+
+// Connects to the display; throws Exception when there is none.
+void InitializeApplication();
+// Frees what InitializeApplication made; the forms are gone by then.
+void FinalizeApplication();
+// The full path of the running executable.
+std::string ExecutableFile();
+// The resource stored in the executable under Name, or nothing.
+std::optional<std::string> LoadResourceText(std::string_view Name);
+// Dispatches events until the main form has been closed.
+void RunMessageLoop();
+
+// --- the screen
+
+// The display's pixels per inch, in device pixels.
+int DisplayPixelsPerInch();
+// The height of the text "0" in Font at the display's density, in device pixels.
+int TextHeight(const TFont& Font);
+
+// --- forms and controls
+
+// Makes the form's native window and a native control for each of its controls, configured
+// from their properties; each control's Handle is set.
+void CreateFormHandle(TForm& Form);
+void DestroyHandle(TControl& Control);
+// Shows or hides a control. A form shown for the first time is centred if its Position says
+// so, activated, and gives the focus to its first visible tab stop.
+void SetVisible(TControl& Control, bool Visible);
+void CloseForm(TForm& Form);
+
+// --- dialogs
+
+// A modal box with Caption, Text and one OK button, centred on the screen; returns once it
+// is dismissed. An error box carries the platform's error icon.
+void ShowMessageBox(std::string_view Caption, std::string_view Text);
+void ShowErrorBox(std::string_view Caption, std::string_view Text);
+
+} // namespace vcl::widgetset

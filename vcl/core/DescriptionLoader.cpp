@@ -1,0 +1,102 @@
+#include "DescriptionLoader.h"
+
+#include "Exceptions.h"
+#include "PropertyInfo.h"
+#include "TButton.h"
+#include "TForm.h"
+#include "TMemo.h"
+#include "TStaticText.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace vcl {
+
+namespace {
+
+struct TControlClass {
+    std::string_view Name;
+    TControl* (*Create)(TComponent* Owner);
+};
+
+template <class TClass> constexpr TControlClass ClassEntry() {
+    return {TClass::StaticClassName, [](TComponent* Owner) -> TControl* { return new TClass(Owner); }};
+}
+
+constexpr std::array<TControlClass, 3> ControlClasses{{
+    ClassEntry<TMemo>(),
+    ClassEntry<TButton>(),
+    ClassEntry<TStaticText>(),
+}};
+
+class TLoader {
+public:
+    TLoader(TForm& AForm, std::string_view ASource) : form(AForm), source(ASource) {}
+
+    void Load(const TDescriptionObject& Root) {
+        if (Root.ClassName != form.ClassName())
+            Fail(Root.Line, "the description is of a " + Root.ClassName + ", but the form is a " +
+                                std::string(form.ClassName()));
+        form.Name = Root.Name;
+        AssignProperties(form, Root);
+        for (const TDescriptionObject& child : Root.Children)
+            LoadControl(child);
+        for (const TPublishedClass::TField& field : form.Published().Fields())
+            if (!form.FindComponent(field.Name))
+                Fail(Root.Line, form.Published().ClassName + "::" + field.Name + " needs a " +
+                                    std::string(field.ClassName) + " named " + field.Name +
+                                    ", and the description has none");
+    }
+
+private:
+    TForm& form;
+    std::string_view source;
+
+    [[noreturn]] void Fail(int Line, const std::string& Problem) const {
+        throw EReadError(std::string(source) + ", line " + std::to_string(Line) + ": " + Problem);
+    }
+
+    void LoadControl(const TDescriptionObject& Object) {
+        const auto type = std::ranges::find(ControlClasses, Object.ClassName, &TControlClass::Name);
+        if (type == ControlClasses.end())
+            Fail(Object.Line, "unknown class " + Object.ClassName);
+        if (Object.Name == form.Name || form.FindComponent(Object.Name))
+            Fail(Object.Line, "a second component named " + Object.Name);
+        if (!Object.Children.empty())
+            Fail(Object.Children.front().Line,
+                 "a " + Object.ClassName + " cannot hold other controls");
+
+        TControl* control = type->Create(&form);
+        control->Name = Object.Name;
+        control->SetParent(&form);
+        AssignProperties(*control, Object);
+
+        if (const TPublishedClass::TField* field = form.Published().FindField(Object.Name))
+            if (!field->Assign(form, control))
+                Fail(Object.Line, Object.Name + " is a " + Object.ClassName + ", but " +
+                                      form.Published().ClassName + "::" + field->Name +
+                                      " is a " + std::string(field->ClassName));
+    }
+
+    void AssignProperties(TComponent& Component, const TDescriptionObject& Object) {
+        for (const TDescriptionProperty& property : Object.Properties) {
+            const TPropertyInfo* info = Component.FindProperty(property.Name);
+            if (!info)
+                Fail(property.Line, "a " + Object.ClassName + " has no property " + property.Name);
+            try {
+                info->Assign(Component, property.Value, form);
+            } catch (const EPropertyValueError& error) {
+                Fail(property.Line, property.Name + ": " + error.what());
+            }
+        }
+    }
+};
+
+} // namespace
+
+void LoadDescription(TForm& Form, const TDescriptionObject& Root, std::string_view Source) {
+    TLoader(Form, Source).Load(Root);
+}
+
+} // namespace vcl

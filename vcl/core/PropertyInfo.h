@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Description.h"
+#include "Graphics.h"
+#include "TObject.h"
+
+#include <array>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+namespace vcl {
+
+class TComponent;
+class TForm;
+
+// A property that a window description may set: its name and how to assign a value to it.
+// Assign throws EPropertyValueError when the value does not fit; Form is the form being
+// loaded, whose handlers events are bound to.
+struct TPropertyInfo {
+    std::string_view Name;
+    void (*Assign)(TComponent& Component, const TDescriptionValue& Value, TForm& Form);
+};
+
+const TPropertyInfo* FindPropertyIn(std::span<const TPropertyInfo> Properties,
+                                    std::string_view Name);
+
+class EPropertyValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class TEnum> struct TEnumName {
+    std::string_view Name;
+    TEnum Value;
+};
+
+// Readers of a description's values; each throws EPropertyValueError on a misfit.
+std::int32_t IntegerValue(const TDescriptionValue& Value);
+bool BooleanValue(const TDescriptionValue& Value);
+std::string StringValue(const TDescriptionValue& Value);
+std::vector<std::string> StringListValue(const TDescriptionValue& Value);
+TColor ColorValue(const TDescriptionValue& Value);
+TCursor CursorValue(const TDescriptionValue& Value);
+TFontCharset CharsetValue(const TDescriptionValue& Value);
+TFontStyles FontStylesValue(const TDescriptionValue& Value);
+TNotifyEvent EventValue(const TDescriptionValue& Value, TForm& Form);
+const std::string& IdentifierValue(const TDescriptionValue& Value);
+
+template <class TEnum, std::size_t N>
+TEnum EnumValue(const TDescriptionValue& Value, const std::array<TEnumName<TEnum>, N>& Names) {
+    const std::string& name = IdentifierValue(Value);
+    for (const auto& entry : Names)
+        if (entry.Name == name)
+            return entry.Value;
+    std::string known;
+    for (const auto& entry : Names)
+        known += (known.empty() ? "" : ", ") + std::string(entry.Name);
+    throw EPropertyValueError(name + " is not one of " + known);
+}
+
+// Casts a component to the class that declared the property being assigned.
+template <class TClass> TClass& As(TComponent& Component) {
+    return static_cast<TClass&>(Component);
+}
+
+template <class TMember> struct TMemberTraits;
+template <class TClass, class T> struct TMemberTraits<T TClass::*> {
+    using Class = TClass;
+};
+
+// A property kept in a data member of the class that declares it, its value read by Reader.
+template <auto Member, auto Reader> constexpr TPropertyInfo Field(std::string_view Name) {
+    return {Name, [](TComponent& Component, const TDescriptionValue& Value, TForm&) {
+                using TClass = typename TMemberTraits<decltype(Member)>::Class;
+                As<TClass>(Component).*Member = Reader(Value);
+            }};
+}
+
+} // namespace vcl

@@ -1,0 +1,25 @@
+#include "TabOrder.h"
+
+#include "TForm.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+std::vector<TControl*> TabStopsOf(const TForm& Form) {
+    std::vector<TControl*> stops;
+    for (TComponent* component : Form.Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control && control->TabStop)
+            stops.push_back(control);
+    std::ranges::stable_sort(stops, {}, [](const TControl* c) { return c->TabOrder; });
+    return stops;
+}
+
+TControl* FirstTabStop(const TForm& Form) {
+    for (TControl* control : TabStopsOf(Form))
+        if (control->Visible)
+            return control;
+    return nullptr;
+}
+
+} // namespace vcl

@@ -1,0 +1,57 @@
+// The application and its resources on Qt.
+
+#include "Exceptions.h"
+#include "WidgetSet.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+
+namespace vcl::widgetset {
+
+namespace {
+
+QApplication* TheQApplication = nullptr;
+
+// The program takes no command line; Qt is given only a name.
+int ArgumentCount = 1;
+char ProgramName[] = "Quorvane";
+char* Arguments[] = {ProgramName, nullptr};
+
+bool DisplayAvailable() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+void InitializeApplication() {
+    if (TheQApplication)
+        return;
+    if (!DisplayAvailable())
+        throw Exception("there is no display to show the window on (DISPLAY is not set)");
+    TheQApplication = new QApplication(ArgumentCount, Arguments);
+    QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).baseName());
+    if (QFile::exists(QStringLiteral(":/MAINICON")))
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+}
+
+void FinalizeApplication() {
+    delete TheQApplication;
+    TheQApplication = nullptr;
+}
+
+std::string ExecutableFile() { return QApplication::applicationFilePath().toStdString(); }
+
+std::optional<std::string> LoadResourceText(std::string_view Name) {
+    QFile resource(QStringLiteral(":/") + QString::fromLatin1(Name.data(), static_cast<qsizetype>(Name.size())));
+    if (!resource.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return resource.readAll().toStdString();
+}
+
+void RunMessageLoop() { QApplication::exec(); }
+
+} // namespace vcl::widgetset

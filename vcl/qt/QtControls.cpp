@@ -1,0 +1,207 @@
+// Forms and controls as Qt widgets: each is made once from its control's properties and
+// owned by the form's window.
+
+#include "QtConvert.h"
+#include "TButton.h"
+#include "TForm.h"
+#include "TMemo.h"
+#include "TStaticText.h"
+#include "WidgetSet.h"
+#include "core/Layout.h"
+#include "core/TabOrder.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace vcl::widgetset {
+
+namespace {
+
+using qt::FromText;
+using qt::HandleOf;
+using qt::ToLogical;
+using qt::WidgetOf;
+
+void ApplyBounds(const TControl& Control) {
+    WidgetOf(Control)->setGeometry(ToLogical(Control.Left), ToLogical(Control.Top),
+                                   ToLogical(Control.Width), ToLogical(Control.Height));
+}
+
+// The form's window. A resize keeps the face's client size and the docked controls in step.
+class TFormWindow : public QWidget {
+public:
+    explicit TFormWindow(TForm& AForm) : form(AForm) {}
+    bool Shown = false;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override {
+        QWidget::resizeEvent(Event);
+        form.ClientWidth = qt::ToDevice(Event->size().width());
+        form.ClientHeight = qt::ToDevice(Event->size().height());
+        AlignControls(form);
+        for (TComponent* component : form.Components())
+            if (auto* control = dynamic_cast<TControl*>(component);
+                control && control->Handle && control->Align != alNone)
+                ApplyBounds(*control);
+    }
+
+private:
+    TForm& form;
+};
+
+// Runs a control's OnClick when the left button is released over the watched widget.
+class TClickWatcher : public QObject {
+public:
+    TClickWatcher(TControl& AControl, QObject* Parent) : QObject(Parent), control(AControl) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(Event);
+            const auto* widget = static_cast<QWidget*>(Watched);
+            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+                control.Click();
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    TControl& control;
+};
+
+void SetColors(QWidget& Widget, QPalette::ColorRole Background, QPalette::ColorRole Foreground,
+               const TControl& Control) {
+    QPalette palette = Widget.palette();
+    palette.setColor(Background, qt::ToQColor(Control.Color));
+    palette.setColor(Foreground, qt::ToQColor(Control.Font.Color));
+    Widget.setPalette(palette);
+}
+
+QWidget* CreateMemo(TMemo& Memo, QWidget* Window) {
+    auto* edit = new QPlainTextEdit(Window);
+    QStringList lines;
+    for (const std::string& line : Memo.Lines)
+        lines += FromText(line);
+    edit->setPlainText(lines.join(QChar('\n')));
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setTabChangesFocus(true);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    SetColors(*edit, QPalette::Base, QPalette::Text, Memo);
+    edit->viewport()->installEventFilter(new TClickWatcher(Memo, edit));
+    return edit;
+}
+
+QWidget* CreateButton(TButton& Button, QWidget* Window) {
+    auto* button = new QPushButton(FromText(Button.Caption), Window);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, [&Button] { Button.Click(); });
+    return button;
+}
+
+QWidget* CreateStaticText(TStaticText& Text, QWidget* Window) {
+    auto* label = new QLabel(FromText(Text.Caption), Window);
+    label->setTextFormat(Qt::PlainText);
+    constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    label->setAlignment(horizontal[static_cast<int>(Text.Alignment)] | Qt::AlignVCenter);
+    SetColors(*label, QPalette::Window, QPalette::WindowText, Text);
+    // Following the parent's colour, it lets the form's background show through.
+    label->setAutoFillBackground(!Text.ParentColor);
+    label->installEventFilter(new TClickWatcher(Text, label));
+    return label;
+}
+
+QWidget* CreateControl(TControl& Control, QWidget* Window) {
+    if (auto* memo = dynamic_cast<TMemo*>(&Control))
+        return CreateMemo(*memo, Window);
+    if (auto* button = dynamic_cast<TButton*>(&Control))
+        return CreateButton(*button, Window);
+    if (auto* text = dynamic_cast<TStaticText*>(&Control))
+        return CreateStaticText(*text, Window);
+    return nullptr;
+}
+
+QString AccessibleNameOf(const TControl& Control) {
+    if (!Control.AccessibleName.empty())
+        return FromText(Control.AccessibleName);
+    if (const auto* button = dynamic_cast<const TButton*>(&Control))
+        return FromText(button->Caption);
+    if (const auto* text = dynamic_cast<const TStaticText*>(&Control))
+        return FromText(text->Caption);
+    return {};
+}
+
+void ConfigureCommon(QWidget& Widget, TControl& Control) {
+    Widget.setObjectName(FromText(Control.Name));
+    Widget.setFont(qt::ToQFont(Control.Font));
+    Widget.setFocusPolicy(Control.TabStop ? Qt::StrongFocus : Qt::NoFocus);
+    if (Control.Cursor == crHandPoint)
+        Widget.setCursor(Qt::PointingHandCursor);
+    Widget.setAccessibleName(AccessibleNameOf(Control));
+    Control.Handle = HandleOf(&Widget);
+    ApplyBounds(Control);
+    Widget.setVisible(Control.Visible);
+}
+
+void ShowFormWindow(TForm& Form, TFormWindow& Window) {
+    if (!Window.Shown && Form.Position == poScreenCenter)
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), Window.size());
+            frame.moveCenter(screen->geometry().center());
+            Window.move(frame.topLeft());
+        }
+    Window.show();
+    Window.raise();
+    Window.activateWindow();
+    if (!Window.Shown)
+        if (TControl* first = FirstTabStop(Form))
+            WidgetOf(*first)->setFocus(Qt::ActiveWindowFocusReason);
+    Window.Shown = true;
+}
+
+} // namespace
+
+void CreateFormHandle(TForm& Form) {
+    auto* window = new TFormWindow(Form);
+    window->setObjectName(FromText(Form.Name));
+    window->setWindowTitle(FromText(Form.Caption));
+    window->setFont(qt::ToQFont(Form.Font));
+    SetColors(*window, QPalette::Window, QPalette::WindowText, Form);
+    window->setAutoFillBackground(true);
+    window->resize(ToLogical(Form.ClientWidth), ToLogical(Form.ClientHeight));
+    Form.Handle = HandleOf(window);
+
+    for (TComponent* component : Form.Components())
+        if (auto* control = dynamic_cast<TControl*>(component))
+            if (QWidget* widget = CreateControl(*control, window))
+                ConfigureCommon(*widget, *control);
+
+    const std::vector<TControl*> stops = TabStopsOf(Form);
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(WidgetOf(*stops[i - 1]), WidgetOf(*stops[i]));
+}
+
+void DestroyHandle(TControl& Control) {
+    delete WidgetOf(Control);
+    Control.Handle = nullptr;
+}
+
+void SetVisible(TControl& Control, bool Visible) {
+    if (auto* form = dynamic_cast<TForm*>(&Control); form && Visible)
+        ShowFormWindow(*form, *static_cast<TFormWindow*>(WidgetOf(Control)));
+    else
+        WidgetOf(Control)->setVisible(Visible);
+}
+
+void CloseForm(TForm& Form) { WidgetOf(Form)->close(); }
+
+} // namespace vcl::widgetset

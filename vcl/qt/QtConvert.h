@@ -1,0 +1,32 @@
+#pragma once
+
+// Conversions between the library's values and Qt's, for the Qt backend.
+
+#include "Graphics.h"
+#include "TControl.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+namespace vcl::qt {
+
+// The library's texts are single-byte, in Windows code page 1252.
+QString FromText(std::string_view Text);
+
+QColor ToQColor(TColor Color);
+
+// Device pixels, as the library counts them, to Qt's device-independent ones and back.
+double DevicePixelRatio();
+int ToLogical(int DevicePixels);
+int ToDevice(int LogicalPixels);
+
+QFont ToQFont(const TFont& Font);
+
+inline QWidget* WidgetOf(const TControl& Control) { return reinterpret_cast<QWidget*>(Control.Handle); }
+inline HWND HandleOf(QWidget* Widget) { return reinterpret_cast<HWND>(Widget); }
+
+} // namespace vcl::qt
