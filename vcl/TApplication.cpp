@@ -13,12 +13,6 @@ TApplication TheApplication;
 
 TApplication* Application = &TheApplication;
 
-TApplication::~TApplication() {
-    DestroyComponents();
-    if (initialized)
-        widgetset::FinalizeApplication();
-}
-
 void TApplication::Initialize() {
     widgetset::InitializeApplication();
     initialized = true;
@@ -30,6 +24,10 @@ void TApplication::Run() {
         return;
     MainForm->Show();
     widgetset::RunMessageLoop();
+    // Freed here, while the toolkit is whole; at exit its own globals may already be gone.
+    DestroyComponents();
+    widgetset::FinalizeApplication();
+    initialized = false;
 }
 
 void TApplication::ShowException(const std::exception& E) {

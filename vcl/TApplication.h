@@ -13,7 +13,6 @@ namespace vcl {
 class TApplication : public TComponent {
 public:
     TApplication() : TComponent(nullptr) {}
-    ~TApplication() override;
     std::string_view ClassName() const override { return "TApplication"; }
 
     // Captions the message boxes. Unless the program sets it: the executable's name.
@@ -41,7 +40,8 @@ public:
             MainForm = form;
     }
 
-    // Shows the main form and dispatches events until it is closed.
+    // Shows the main form and dispatches events until it is closed; then frees the forms
+    // and lets go of the display.
     void Run();
 
     // Reports an error that stopped the program: on stderr, and in a box while a display

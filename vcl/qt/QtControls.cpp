@@ -155,7 +155,9 @@ void ConfigureCommon(QWidget& Widget, TControl& Control) {
 void ShowFormWindow(TForm& Form, TFormWindow& Window) {
     if (!Window.Shown && Form.Position == poScreenCenter)
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), Window.size());
+            // The whole window, its frame included where the platform tells it in advance.
+            Window.winId();
+            QRect frame = Window.frameGeometry();
             frame.moveCenter(screen->geometry().center());
             Window.move(frame.topLeft());
         }

@@ -1,0 +1,14 @@
+// Runs window tests on Qt's offscreen platform with the application object initialised.
+
+#include <Vcl.h>
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QUORVANE_TEST_SCREEN);
+    Application->Initialize();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <Vcl.h>
+
+// A small form class for the library's own tests: one memo, one button and a handler that
+// counts its calls.
+class TTestForm : public TForm {
+public:
+    TMemo* Memo1 = nullptr;
+    TButton* Button1 = nullptr;
+    int Clicks = 0;
+    TObject* LastSender = nullptr;
+    void Button1Click(TObject* Sender) {
+        ++Clicks;
+        LastSender = Sender;
+    }
+
+    using TForm::TForm;
+    const TPublishedClass& Published() const override {
+        static const TPublishedClass published = TPublishedClass("TTestForm")
+                                                     .Field("Memo1", &TTestForm::Memo1)
+                                                     .Field("Button1", &TTestForm::Button1)
+                                                     .Method("Button1Click", &TTestForm::Button1Click);
+        return published;
+    }
+};
