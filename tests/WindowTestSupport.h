@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -42,6 +43,7 @@ struct ShownBox {
     QList<QAbstractButton*> buttons;
     bool explanationVisible = false;
     bool applicationModal = false;
+    QPoint centre;
 };
 
 // Runs Trigger, which is expected to open a modal message box; records the box and
@@ -56,7 +58,8 @@ inline std::optional<ShownBox> AnswerMessageBox(const std::function<void()>& Tri
             return;
         shown = ShownBox{box->windowTitle(), box->text(), box->icon(), box->buttons(),
                          Form1->Memo2 && WidgetOf(Form1->Memo2)->isVisible(),
-                         box->windowModality() == Qt::ApplicationModal};
+                         box->windowModality() == Qt::ApplicationModal,
+                         box->frameGeometry().center()};
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     poll.start();

@@ -14,9 +14,9 @@ TApplication TheApplication;
 TApplication* Application = &TheApplication;
 
 void TApplication::Initialize() {
+    Title = ApplicationTitleFrom(widgetset::ExecutableFile());
     widgetset::InitializeApplication();
     initialized = true;
-    Title = ApplicationTitleFrom(widgetset::ExecutableFile());
 }
 
 void TApplication::Run() {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <filesystem>
 
 namespace vcl::widgetset {
 
@@ -33,7 +34,7 @@ void InitializeApplication() {
     if (!DisplayAvailable())
         throw Exception("there is no display to show the window on (DISPLAY is not set)");
     TheQApplication = new QApplication(ArgumentCount, Arguments);
-    QApplication::setApplicationName(QFileInfo(QApplication::applicationFilePath()).baseName());
+    QApplication::setApplicationName(QFileInfo(QString::fromStdString(ExecutableFile())).baseName());
     if (QFile::exists(QStringLiteral(":/MAINICON")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 }
@@ -43,7 +44,8 @@ void FinalizeApplication() {
     TheQApplication = nullptr;
 }
 
-std::string ExecutableFile() { return QApplication::applicationFilePath().toStdString(); }
+// Linux names the running executable here; it is known before Qt is started.
+std::string ExecutableFile() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
 
 std::optional<std::string> LoadResourceText(std::string_view Name) {
     QFile resource(QStringLiteral(":/") + QString::fromLatin1(Name.data(), static_cast<qsizetype>(Name.size())));

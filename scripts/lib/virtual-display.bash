@@ -1,0 +1,56 @@
+# Shared by the scripts that drive Quorvane on a virtual X display. Sourcing it makes a work
+# folder ($work), and start_virtual_display sets DISPLAY; both go away when the script ends.
+
+readonly screen_width=1280 screen_height=1024
+
+work=$(mktemp -d)
+xvfb_pid="" program_pid=""
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    [[ -f "$work/program.log" ]] && sed 's/^/  program: /' "$work/program.log" >&2
+    exit 1
+}
+step() { echo "-- $*"; }
+
+# Waits up to ten seconds for a command to succeed.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "timed out waiting for $what"
+}
+
+start_virtual_display() {
+    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    wait_for "the virtual display" test -s "$work/display"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
+is_shown() { [[ -n "$(window_named "$1")" ]]; }
+is_gone() { [[ -z "$(window_named "$1")" ]]; }
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# Waits for the program started as $program_pid to end and sets exit_status.
+wait_for_program_end() {
+    wait_for "the program to end" has_ended "$program_pid"
+    exit_status=0
+    wait "$program_pid" || exit_status=$?
+    program_pid=""
+}
+
+screenshot() { /usr/bin/import -display "$DISPLAY" -window root "$1"; }
