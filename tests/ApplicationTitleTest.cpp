@@ -23,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCase{"FirstLetterKept", "quorvane", "quorvane"},
                     TitleCase{"FirstFullStop", "My.App.exe", "My"},
                     TitleCase{"UnixFolders", "/opt/games/bin/QuorVane", "Quorvane"},
-                    TitleCase{"WindowsFolders", "C:\\Program Files\\Quorvane\\Quorvane.exe", "Quorvane"},
+                    TitleCase{"WindowsFolders", "C:\\Program Files\\Quorvane\\Quorvane.exe",
+                              "Quorvane"},
                     TitleCase{"FolderWithFullStop", "/home/user/v1.2/quorvane", "quorvane"},
                     TitleCase{"Empty", "", ""}),
     [](const testing::TestParamInfo<TitleCase>& param) { return param.param.label; });

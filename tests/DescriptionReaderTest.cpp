@@ -43,8 +43,8 @@ TEST(DescriptionReader, ReadsTextsNumbersSetsAndLists) {
     EXPECT_EQ(memo.Properties[1].Value,
               TDescriptionValue(TIdentifierSet{{"fsBold", "fsUnderline"}}));
     EXPECT_EQ(memo.Properties[2].Value,
-              TDescriptionValue(TStringListValue{
-                  {"first line ", "", "says \"hi\"!", "joined across lines"}}));
+              TDescriptionValue(
+                  TStringListValue{{"first line ", "", "says \"hi\"!", "joined across lines"}}));
 }
 
 TEST(DescriptionReader, CreatesFillsAndBindsTheForm) {
@@ -111,50 +111,73 @@ TEST_P(BrokenDescriptionTest, NamesTheLineAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Descriptions, BrokenDescriptionTest,
     testing::Values(
-        BrokenDescription{"Empty", "", "TEST, line 1: expected 'object', found the end of the text"},
+        BrokenDescription{"Empty", "",
+                          "TEST, line 1: expected 'object', found the end of the text"},
         BrokenDescription{"NoEnd", "object TestForm: TTestForm\n  Caption = 'x'\n",
                           "TEST, line 1: 'object TestForm' has no 'end'"},
         BrokenDescription{"MissingEquals", "object TestForm: TTestForm\n  Caption 'x'\nend",
                           "TEST, line 2: expected '=' after Caption, found '''"},
         BrokenDescription{"UnclosedText", "object TestForm: TTestForm\n  Caption = 'x\nend",
                           "TEST, line 2: a quoted text is not closed on its line"},
-        BrokenDescription{"UnclosedList",
-                          "object TestForm: TTestForm\n  object Memo1: TMemo\n    Lines.Strings = (\n      'a'\n",
-                          "TEST, line 3: a list of texts is not closed with ')'"},
+        BrokenDescription{
+            "UnclosedList",
+            "object TestForm: TTestForm\n  object Memo1: TMemo\n    Lines.Strings = (\n      'a'\n",
+            "TEST, line 3: a list of texts is not closed with ')'"},
         BrokenDescription{"NumberTooLarge", "object TestForm: TTestForm\n  Left = 99999999999\nend",
                           "TEST, line 2: the number 99999999999 is too large"},
         BrokenDescription{"TextAfterEnd", "object TestForm: TTestForm\n" CONTROLS "end\nend",
                           "TEST, line 7: text after the final 'end'"},
-        BrokenDescription{"WrongFormClass", "object TestForm: TOtherForm\nend",
-                          "TEST, line 1: the description is of a TOtherForm, but the form is a TTestForm"},
-        BrokenDescription{"UnknownClass", "object TestForm: TTestForm\n  object Grid1: TStringGrid\n  end\nend",
+        BrokenDescription{
+            "WrongFormClass", "object TestForm: TOtherForm\nend",
+            "TEST, line 1: the description is of a TOtherForm, but the form is a TTestForm"},
+        BrokenDescription{"UnknownClass",
+                          "object TestForm: TTestForm\n  object Grid1: TStringGrid\n  end\nend",
                           "TEST, line 2: unknown class TStringGrid"},
-        BrokenDescription{"UnknownProperty", "object TestForm: TTestForm\n  object Memo1: TMemo\n    Caption = 'x'\n  end\nend",
-                          "TEST, line 3: a TMemo has no property Caption"},
-        BrokenDescription{"UnknownValue", "object TestForm: TTestForm\n  Color = clPurplish\n" CONTROLS "end",
-                          "TEST, line 2: Color: clPurplish is not one of clBtnFace, clWindow, clWindowText, clBlue"},
-        BrokenDescription{"UnknownStyle", "object TestForm: TTestForm\n  Font.Style = [fsBold, fsShadow]\n" CONTROLS "end",
-                          "TEST, line 2: Font.Style: fsShadow is not one of fsBold, fsItalic, fsUnderline, fsStrikeOut"},
-        BrokenDescription{"UnknownHandler", "object TestForm: TTestForm\n" CONTROLS "  object Extra: TButton\n    OnClick = ExtraClick\n  end\nend",
+        BrokenDescription{
+            "UnknownProperty",
+            "object TestForm: TTestForm\n  object Memo1: TMemo\n    Caption = 'x'\n  end\nend",
+            "TEST, line 3: a TMemo has no property Caption"},
+        BrokenDescription{"UnknownValue",
+                          "object TestForm: TTestForm\n  Color = clPurplish\n" CONTROLS "end",
+                          "TEST, line 2: Color: clPurplish is not one of clBtnFace, clWindow, "
+                          "clWindowText, clBlue"},
+        BrokenDescription{"UnknownStyle",
+                          "object TestForm: TTestForm\n  Font.Style = [fsBold, fsShadow]\n" CONTROLS
+                          "end",
+                          "TEST, line 2: Font.Style: fsShadow is not one of fsBold, fsItalic, "
+                          "fsUnderline, fsStrikeOut"},
+        BrokenDescription{"UnknownHandler",
+                          "object TestForm: TTestForm\n" CONTROLS
+                          "  object Extra: TButton\n    OnClick = ExtraClick\n  end\nend",
                           "TEST, line 7: OnClick: TTestForm has no handler ExtraClick"},
         BrokenDescription{"WrongType", "object TestForm: TTestForm\n  ClientWidth = '300'\nend",
                           "TEST, line 2: ClientWidth: expected a number, found a text"},
-        BrokenDescription{"WrongBoolean", "object TestForm: TTestForm\n  object Memo1: TMemo\n    Visible = 0\n  end\nend",
-                          "TEST, line 3: Visible: expected a name, found a number"},
+        BrokenDescription{
+            "WrongBoolean",
+            "object TestForm: TTestForm\n  object Memo1: TMemo\n    Visible = 0\n  end\nend",
+            "TEST, line 3: Visible: expected a name, found a number"},
         BrokenDescription{"ColourOutOfRange", "object TestForm: TTestForm\n  Color = -1\nend",
                           "TEST, line 2: Color: -1 is not a colour from 0 to 16777215"},
         BrokenDescription{"ZeroDensity", "object TestForm: TTestForm\n  PixelsPerInch = 0\nend",
                           "TEST, line 2: PixelsPerInch: expected a number above 0, found 0"},
-        BrokenDescription{"Scrolling", "object TestForm: TTestForm\n  AutoScroll = True\nend",
-                          "TEST, line 2: AutoScroll: only False is supported: a form never scrolls"},
-        BrokenDescription{"DuplicateName", "object TestForm: TTestForm\n" CONTROLS "  object Memo1: TMemo\n  end\nend",
+        BrokenDescription{
+            "Scrolling", "object TestForm: TTestForm\n  AutoScroll = True\nend",
+            "TEST, line 2: AutoScroll: only False is supported: a form never scrolls"},
+        BrokenDescription{"DuplicateName",
+                          "object TestForm: TTestForm\n" CONTROLS
+                          "  object Memo1: TMemo\n  end\nend",
                           "TEST, line 6: a second component named Memo1"},
-        BrokenDescription{"NestedControl", "object TestForm: TTestForm\n  object Memo1: TMemo\n    object Inner: TButton\n    end\n  end\nend",
+        BrokenDescription{"NestedControl",
+                          "object TestForm: TTestForm\n  object Memo1: TMemo\n    object Inner: "
+                          "TButton\n    end\n  end\nend",
                           "TEST, line 3: a TMemo cannot hold other controls"},
-        BrokenDescription{"FieldOfOtherClass", "object TestForm: TTestForm\n  object Memo1: TButton\n  end\nend",
+        BrokenDescription{"FieldOfOtherClass",
+                          "object TestForm: TTestForm\n  object Memo1: TButton\n  end\nend",
                           "TEST, line 2: Memo1 is a TButton, but TTestForm::Memo1 is a TMemo"},
-        BrokenDescription{"MissingField", "object TestForm: TTestForm\n  object Memo1: TMemo\n  end\nend",
-                          "TEST, line 1: TTestForm::Button1 needs a TButton named Button1, and the description has none"}),
+        BrokenDescription{"MissingField",
+                          "object TestForm: TTestForm\n  object Memo1: TMemo\n  end\nend",
+                          "TEST, line 1: TTestForm::Button1 needs a TButton named Button1, and the "
+                          "description has none"}),
     [](const testing::TestParamInfo<BrokenDescription>& param) { return param.param.label; });
 
 } // namespace

@@ -4,7 +4,9 @@
 
 namespace {
 
-TEST(CountEntryCodes, CountsThreeHundredTwenty) { EXPECT_EQ(CountEntryCodes(), 320); }
+TEST(CountEntryCodes, CountsThreeHundredTwenty) {
+    EXPECT_EQ(CountEntryCodes(), 320);
+}
 
 TEST(CountEntryCodes, GivesTheSameCountOnEveryCall) {
     for (int call = 0; call < 5; ++call)
@@ -34,22 +36,21 @@ TEST_P(IsEntryCodeTest, JudgesTheCandidate) {
     EXPECT_EQ(IsEntryCode(number), counted) << number;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Candidates, IsEntryCodeTest,
-    testing::Values(
-        // odd with three different digits, a zero in the middle included
-        Candidate{103, true}, Candidate{105, true}, Candidate{123, true}, Candidate{135, true},
-        Candidate{987, true},
-        // first and third equal, or all three
-        Candidate{101, false}, Candidate{111, false}, Candidate{121, false}, Candidate{131, false},
-        Candidate{999, false},
-        // neighbouring digits equal
-        Candidate{113, false}, Candidate{133, false},
-        // even, with or without a repeated digit
-        Candidate{100, false}, Candidate{102, false}, Candidate{104, false},
-        Candidate{986, false}),
-    [](const testing::TestParamInfo<Candidate>& param) {
-        return std::to_string(param.param.number);
-    });
+INSTANTIATE_TEST_SUITE_P(Candidates, IsEntryCodeTest,
+                         testing::Values(
+                             // odd with three different digits, a zero in the middle included
+                             Candidate{103, true}, Candidate{105, true}, Candidate{123, true},
+                             Candidate{135, true}, Candidate{987, true},
+                             // first and third equal, or all three
+                             Candidate{101, false}, Candidate{111, false}, Candidate{121, false},
+                             Candidate{131, false}, Candidate{999, false},
+                             // neighbouring digits equal
+                             Candidate{113, false}, Candidate{133, false},
+                             // even, with or without a repeated digit
+                             Candidate{100, false}, Candidate{102, false}, Candidate{104, false},
+                             Candidate{986, false}),
+                         [](const testing::TestParamInfo<Candidate>& param) {
+                             return std::to_string(param.param.number);
+                         });
 
 } // namespace

@@ -19,8 +19,8 @@ std::vector<ShellRequest> Requests;
 } // namespace
 
 // Stands in for the library's opener, so that the test sees exactly what it is asked.
-bool vcl::ShellExecuteA(HWND Owner, const char* Operation, const char* File,
-                        const char* Parameters, const char* Directory, int ShowCommand) {
+bool vcl::ShellExecuteA(HWND Owner, const char* Operation, const char* File, const char* Parameters,
+                        const char* Directory, int ShowCommand) {
     Requests.push_back({Owner, Operation ? Operation : "", File ? File : "", Parameters != nullptr,
                         Directory != nullptr, ShowCommand});
     return true;

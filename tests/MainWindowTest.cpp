@@ -1,5 +1,5 @@
-#include "WindowTestSupport.h"
 #include "WidgetSet.h"
+#include "WindowTestSupport.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -60,7 +60,8 @@ TEST_F(MainWindow, TheWindowIsAsDescribed) {
     EXPECT_EQ(window->windowTitle(), "The Quorvane Problem");
     EXPECT_EQ(window->size(), QSize(888, 633)) << "the client area, at the design density";
     EXPECT_EQ(window->palette().color(QPalette::Window),
-              QApplication::palette().color(QPalette::Button)) << "clBtnFace";
+              QApplication::palette().color(QPalette::Button))
+        << "clBtnFace";
     EXPECT_EQ(window->font().family(), "Arial");
     EXPECT_EQ(window->font().pixelSize(), 14);
     EXPECT_FALSE(window->font().bold());
@@ -74,7 +75,7 @@ struct ControlSetting {
     const char* name;
     QRect bounds;
     int tabOrder;
-    QColor background;  // invalid: the window's own
+    QColor background; // invalid: the window's own
     int fontPixels;
     QColor fontColor;
     bool boldUnderlined;
@@ -107,8 +108,8 @@ TEST_F(MainWindow, TheControlsAreAsDescribed) {
         EXPECT_EQ(widget->font().underline(), expected.boldUnderlined);
         EXPECT_EQ(widget->isVisible(), expected.visible);
         const QPalette::ColorRole text = qobject_cast<QPlainTextEdit*>(widget) ? QPalette::Text
-                                         : qobject_cast<QLabel*>(widget)      ? QPalette::WindowText
-                                                                              : QPalette::ButtonText;
+                                         : qobject_cast<QLabel*>(widget) ? QPalette::WindowText
+                                                                         : QPalette::ButtonText;
         if (text != QPalette::ButtonText) {
             EXPECT_EQ(widget->palette().color(text), expected.fontColor);
         }
@@ -192,8 +193,8 @@ TEST_F(MainWindow, TabMovesThroughTheVisibleTabStops) {
 TEST_F(MainWindow, SolvingReportsTheCountThenRevealsTheExplanation) {
     for (int click = 1; click <= 2; ++click) {
         SCOPED_TRACE(click);
-        const auto box = AnswerMessageBox(
-            [] { QTest::mouseClick(WidgetOf(Form1->SolveBtn), Qt::LeftButton); });
+        const auto box =
+            AnswerMessageBox([] { QTest::mouseClick(WidgetOf(Form1->SolveBtn), Qt::LeftButton); });
         ASSERT_TRUE(box) << "no message box appeared";
         EXPECT_EQ(box->caption, QString::fromStdString(Application->Title));
         EXPECT_EQ(box->text, Answer);
@@ -232,9 +233,11 @@ TEST_F(MainWindow, WhatIsTypedIntoThePanelsChangesNothing) {
 TEST_F(MainWindow, ASmallerWindowShowsNoScrollBarsAndKeepsTheFooterDocked) {
     window->resize(400, 300);
     const int footerHeight = WidgetOf(Form1->StaticText1)->height();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return WidgetOf(Form1->StaticText1)->geometry() == QRect(0, 300 - footerHeight, 400, footerHeight); }))
-        << "the footer is at " << WidgetOf(Form1->StaticText1)->y();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return WidgetOf(Form1->StaticText1)->geometry() ==
+               QRect(0, 300 - footerHeight, 400, footerHeight);
+    })) << "the footer is at "
+        << WidgetOf(Form1->StaticText1)->y();
     for (const QScrollBar* bar : window->findChildren<QScrollBar*>())
         EXPECT_FALSE(bar->isVisible());
     EXPECT_EQ(WidgetOf(Form1->Memo1)->geometry(), QRect(41, 54, 664, 227));
@@ -262,8 +265,8 @@ TEST_F(MainWindow, AFooterClickThatNothingCanOpenGoesUnremarked) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
     EXPECT_TRUE(window->isVisible());
-    const auto box = AnswerMessageBox(
-        [] { QTest::mouseClick(WidgetOf(Form1->SolveBtn), Qt::LeftButton); });
+    const auto box =
+        AnswerMessageBox([] { QTest::mouseClick(WidgetOf(Form1->SolveBtn), Qt::LeftButton); });
     ASSERT_TRUE(box) << "the window goes on working";
 }
 
@@ -272,7 +275,8 @@ TEST_F(MainWindow, ScreenReadersHearANameForEachControl) {
         {Form1->Memo1, "Puzzle"},
         {Form1->Memo2, "Explanation"},
         {Form1->SolveBtn, "Solve it"},
-        {Form1->StaticText1, "Copyright (C) 2026, The Quorvane Project, https://quorvane.example.org/"},
+        {Form1->StaticText1,
+         "Copyright (C) 2026, The Quorvane Project, https://quorvane.example.org/"},
     };
     for (const auto& [control, name] : names) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));

@@ -1,5 +1,5 @@
-#include "WindowTestSupport.h"
 #include "WidgetSet.h"
+#include "WindowTestSupport.h"
 #include "core/Scaling.h"
 
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
+#include "core/Scaling.h"
 #include "TestForm.h"
 #include "core/Description.h"
 #include "core/DescriptionLoader.h"
 #include "core/Layout.h"
-#include "core/Scaling.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@ namespace {
 
 // A stand-in for the display's fonts: "0" is 8/7 of the characters' height, so a
 // 14-pixel font measures 16, as the layout expects.
-int ZeroHeight(const TFont& Font) { return (Font.Height < 0 ? -Font.Height : Font.Height) * 8 / 7; }
+int ZeroHeight(const TFont& Font) {
+    return (Font.Height < 0 ? -Font.Height : Font.Height) * 8 / 7;
+}
 
 constexpr std::string_view Layout = R"(object TestForm: TTestForm
   ClientWidth = 888
@@ -36,8 +38,8 @@ end
 
 struct Density {
     int pixelsPerInch;
-    int formFontHeight;  // -14 * ppi / 120, truncated
-    int zeroHeight;      // ZeroHeight of that font
+    int formFontHeight; // -14 * ppi / 120, truncated
+    int zeroHeight;     // ZeroHeight of that font
 };
 
 class ScalingTest : public testing::TestWithParam<Density> {};
@@ -85,7 +87,8 @@ TEST(Scaling, TruncatesAsIntegerDivisionDoes) {
 
 TEST(Layout, DocksBottomControlsAcrossTheWidth) {
     TTestForm form(nullptr);
-    LoadDescription(form, ParseDescription(R"(object TestForm: TTestForm
+    LoadDescription(form,
+                    ParseDescription(R"(object TestForm: TTestForm
   ClientWidth = 400
   ClientHeight = 300
   object Memo1: TMemo
@@ -102,7 +105,8 @@ TEST(Layout, DocksBottomControlsAcrossTheWidth) {
     Align = alBottom
   end
 end
-)", "TEST"),
+)",
+                                     "TEST"),
                     "TEST");
     AlignControls(form);
     EXPECT_EQ(form.Button1->Left, 0);

@@ -17,10 +17,11 @@ public:
 
     using TForm::TForm;
     const TPublishedClass& Published() const override {
-        static const TPublishedClass published = TPublishedClass("TTestForm")
-                                                     .Field("Memo1", &TTestForm::Memo1)
-                                                     .Field("Button1", &TTestForm::Button1)
-                                                     .Method("Button1Click", &TTestForm::Button1Click);
+        static const TPublishedClass published =
+            TPublishedClass("TTestForm")
+                .Field("Memo1", &TTestForm::Memo1)
+                .Field("Button1", &TTestForm::Button1)
+                .Method("Button1Click", &TTestForm::Button1Click);
         return published;
     }
 };

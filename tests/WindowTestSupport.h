@@ -56,7 +56,10 @@ inline std::optional<ShownBox> AnswerMessageBox(const std::function<void()>& Tri
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || shown)
             return;
-        shown = ShownBox{box->windowTitle(), box->text(), box->icon(), box->buttons(),
+        shown = ShownBox{box->windowTitle(),
+                         box->text(),
+                         box->icon(),
+                         box->buttons(),
                          Form1->Memo2 && WidgetOf(Form1->Memo2)->isVisible(),
                          box->windowModality() == Qt::ApplicationModal,
                          box->frameGeometry().center()};

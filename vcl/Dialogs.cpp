@@ -5,6 +5,8 @@
 
 namespace vcl {
 
-void ShowMessage(std::string_view Text) { widgetset::ShowMessageBox(Application->Title, Text); }
+void ShowMessage(std::string_view Text) {
+    widgetset::ShowMessageBox(Application->Title, Text);
+}
 
 } // namespace vcl

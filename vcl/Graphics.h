@@ -16,10 +16,18 @@ constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clBtnFace = clSystemColor | 15;
 constexpr TColor clBlue = 0xFF0000;
 
-constexpr bool IsSystemColor(TColor Color) { return (Color & clSystemColor) == clSystemColor; }
-constexpr int RedOf(TColor Color) { return Color & 0xFF; }
-constexpr int GreenOf(TColor Color) { return (Color >> 8) & 0xFF; }
-constexpr int BlueOf(TColor Color) { return (Color >> 16) & 0xFF; }
+constexpr bool IsSystemColor(TColor Color) {
+    return (Color & clSystemColor) == clSystemColor;
+}
+constexpr int RedOf(TColor Color) {
+    return Color & 0xFF;
+}
+constexpr int GreenOf(TColor Color) {
+    return (Color >> 8) & 0xFF;
+}
+constexpr int BlueOf(TColor Color) {
+    return (Color >> 16) & 0xFF;
+}
 
 enum class TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using enum TFontStyle;

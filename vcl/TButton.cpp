@@ -12,7 +12,9 @@ constexpr std::array<TPropertyInfo, 1> ButtonProperties{{
 }};
 } // namespace
 
-TButton::TButton(TComponent* AOwner) : TControl(AOwner) { Color = clBtnFace; }
+TButton::TButton(TComponent* AOwner) : TControl(AOwner) {
+    Color = clBtnFace;
+}
 
 const TPropertyInfo* TButton::FindProperty(std::string_view PropertyName) const {
     if (const TPropertyInfo* property = FindPropertyIn(ButtonProperties, PropertyName))

@@ -31,6 +31,8 @@ TComponent* TComponent::FindComponent(std::string_view AName) const {
     return found == components.end() ? nullptr : *found;
 }
 
-const TPropertyInfo* TComponent::FindProperty(std::string_view) const { return nullptr; }
+const TPropertyInfo* TComponent::FindProperty(std::string_view) const {
+    return nullptr;
+}
 
 } // namespace vcl

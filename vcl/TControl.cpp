@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::array<TEnumName<TAlign>, 2> AlignNames{{{"alNone", alNone}, {"alBottom", alBottom}}};
 
-TAlign AlignValue(const TDescriptionValue& Value) { return EnumValue(Value, AlignNames); }
+TAlign AlignValue(const TDescriptionValue& Value) {
+    return EnumValue(Value, AlignNames);
+}
 
 // Any font setting of its own stops a control from following its parent's font.
 template <auto Member, auto Reader> constexpr TPropertyInfo FontField(std::string_view Name) {
@@ -46,10 +48,8 @@ constexpr std::array<TPropertyInfo, 19> ControlProperties{{
     Field<&TControl::TabStop, BooleanValue>("TabStop"),
     Field<&TControl::Visible, BooleanValue>("Visible"),
     Field<&TControl::AccessibleName, StringValue>("AccessibleName"),
-    {"OnClick",
-     [](TComponent& Component, const TDescriptionValue& Value, TForm& Form) {
-         As<TControl>(Component).OnClick = EventValue(Value, Form);
-     }},
+    {"OnClick", [](TComponent& Component, const TDescriptionValue& Value,
+                   TForm& Form) { As<TControl>(Component).OnClick = EventValue(Value, Form); }},
 }};
 
 } // namespace

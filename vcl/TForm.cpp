@@ -86,9 +86,13 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
     widgetset::CreateFormHandle(*this);
 }
 
-void TForm::Show() { Visible = true; }
+void TForm::Show() {
+    Visible = true;
+}
 
-void TForm::Close() { widgetset::CloseForm(*this); }
+void TForm::Close() {
+    widgetset::CloseForm(*this);
+}
 
 const TPropertyInfo* TForm::FindProperty(std::string_view PropertyName) const {
     if (const TPropertyInfo* property = FindPropertyIn(FormProperties, PropertyName))

@@ -38,6 +38,9 @@ start_virtual_display() {
     wait_for "the virtual display" test -s "$work/display"
     export DISPLAY=":$(head -n 1 "$work/display")"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    # A desktop session would provide one; Qt warns without it.
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
@@ -54,3 +57,17 @@ wait_for_program_end() {
 }
 
 screenshot() { /usr/bin/import -display "$DISPLAY" -window root "$1"; }
+
+# Asks a window to close, as a window manager's close button does.
+close_window() {
+    /usr/bin/python3 - "$1" <<'CLOSE'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+window = d.create_resource_object("window", int(sys.argv[1]))
+protocols, delete = d.intern_atom("WM_PROTOCOLS"), d.intern_atom("WM_DELETE_WINDOW")
+window.send_event(protocol.event.ClientMessage(window=window, client_type=protocols,
+                                               data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+d.flush()
+CLOSE
+}

@@ -21,7 +21,8 @@ struct TControlClass {
 };
 
 template <class TClass> constexpr TControlClass ClassEntry() {
-    return {TClass::StaticClassName, [](TComponent* Owner) -> TControl* { return new TClass(Owner); }};
+    return {TClass::StaticClassName,
+            [](TComponent* Owner) -> TControl* { return new TClass(Owner); }};
 }
 
 constexpr std::array<TControlClass, 3> ControlClasses{{
@@ -75,8 +76,8 @@ private:
         if (const TPublishedClass::TField* field = form.Published().FindField(Object.Name))
             if (!field->Assign(form, control))
                 Fail(Object.Line, Object.Name + " is a " + Object.ClassName + ", but " +
-                                      form.Published().ClassName + "::" + field->Name +
-                                      " is a " + std::string(field->ClassName));
+                                      form.Published().ClassName + "::" + field->Name + " is a " +
+                                      std::string(field->ClassName));
     }
 
     void AssignProperties(TComponent& Component, const TDescriptionObject& Object) {

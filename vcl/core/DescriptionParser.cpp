@@ -169,7 +169,8 @@ private:
         if (digits.front() == '+')
             digits.remove_prefix(1);
         std::int32_t number = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
         if (error != std::errc{} || end != digits.data() + digits.size())
             Fail("the number " + std::string(digits) + " is too large");
         return number;
@@ -228,7 +229,8 @@ private:
             Advance();
         const std::string_view digits = text.substr(start, pos - start);
         int code = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), code);
         if (digits.empty() || error != std::errc{} || code < 1 || code > 255)
             Fail("a character code must be #1 to #255");
         Result += static_cast<char>(static_cast<unsigned char>(code));

@@ -65,9 +65,7 @@ template <class TClass> TClass& As(TComponent& Component) {
 }
 
 template <class TMember> struct TMemberTraits;
-template <class TClass, class T> struct TMemberTraits<T TClass::*> {
-    using Class = TClass;
-};
+template <class TClass, class T> struct TMemberTraits<T TClass::*> { using Class = TClass; };
 
 // A property kept in a data member of the class that declares it, its value read by Reader.
 template <auto Member, auto Reader> constexpr TPropertyInfo Field(std::string_view Name) {

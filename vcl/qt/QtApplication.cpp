@@ -34,7 +34,8 @@ void InitializeApplication() {
     if (!DisplayAvailable())
         throw Exception("there is no display to show the window on (DISPLAY is not set)");
     TheQApplication = new QApplication(ArgumentCount, Arguments);
-    QApplication::setApplicationName(QFileInfo(QString::fromStdString(ExecutableFile())).baseName());
+    QApplication::setApplicationName(
+        QFileInfo(QString::fromStdString(ExecutableFile())).baseName());
     if (QFile::exists(QStringLiteral(":/MAINICON")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 }
@@ -45,15 +46,20 @@ void FinalizeApplication() {
 }
 
 // Linux names the running executable here; it is known before Qt is started.
-std::string ExecutableFile() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+std::string ExecutableFile() {
+    return std::filesystem::read_symlink("/proc/self/exe").string();
+}
 
 std::optional<std::string> LoadResourceText(std::string_view Name) {
-    QFile resource(QStringLiteral(":/") + QString::fromLatin1(Name.data(), static_cast<qsizetype>(Name.size())));
+    QFile resource(QStringLiteral(":/") +
+                   QString::fromLatin1(Name.data(), static_cast<qsizetype>(Name.size())));
     if (!resource.open(QIODevice::ReadOnly))
         return std::nullopt;
     return resource.readAll().toStdString();
 }
 
-void RunMessageLoop() { QApplication::exec(); }
+void RunMessageLoop() {
+    QApplication::exec();
+}
 
 } // namespace vcl::widgetset

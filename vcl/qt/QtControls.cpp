@@ -66,7 +66,8 @@ protected:
         if (Event->type() == QEvent::MouseButtonRelease) {
             const auto* mouse = static_cast<QMouseEvent*>(Event);
             const auto* widget = static_cast<QWidget*>(Watched);
-            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+            if (mouse->button() == Qt::LeftButton &&
+                widget->rect().contains(mouse->position().toPoint()))
                 control.Click();
         }
         return QObject::eventFilter(Watched, Event);
@@ -204,6 +205,8 @@ void SetVisible(TControl& Control, bool Visible) {
         WidgetOf(Control)->setVisible(Visible);
 }
 
-void CloseForm(TForm& Form) { WidgetOf(Form)->close(); }
+void CloseForm(TForm& Form) {
+    WidgetOf(Form)->close();
+}
 
 } // namespace vcl::widgetset

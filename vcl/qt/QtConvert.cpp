@@ -19,10 +19,14 @@ constexpr std::array<char16_t, 32> Cp1252High{
 
 QPalette::ColorRole RoleOfSystemColor(int Index) {
     switch (Index) {
-    case 5: return QPalette::Base;
-    case 8: return QPalette::WindowText;
-    case 15: return QPalette::Button;
-    default: return QPalette::Window;
+    case 5:
+        return QPalette::Base;
+    case 8:
+        return QPalette::WindowText;
+    case 15:
+        return QPalette::Button;
+    default:
+        return QPalette::Window;
     }
 }
 

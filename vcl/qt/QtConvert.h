@@ -26,7 +26,11 @@ int ToDevice(int LogicalPixels);
 
 QFont ToQFont(const TFont& Font);
 
-inline QWidget* WidgetOf(const TControl& Control) { return reinterpret_cast<QWidget*>(Control.Handle); }
-inline HWND HandleOf(QWidget* Widget) { return reinterpret_cast<HWND>(Widget); }
+inline QWidget* WidgetOf(const TControl& Control) {
+    return reinterpret_cast<QWidget*>(Control.Handle);
+}
+inline HWND HandleOf(QWidget* Widget) {
+    return reinterpret_cast<HWND>(Widget);
+}
 
 } // namespace vcl::qt
