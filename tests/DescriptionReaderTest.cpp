@@ -22,6 +22,8 @@ constexpr std::string_view ValidDescription = R"(object TestForm: TTestForm
       'across lines')
   end
   object Button1: TButton
+    Font.Height = -30
+    ParentFont = True
     Left = -5
     Caption = 'Go'
     Visible = False
@@ -63,7 +65,7 @@ TEST(DescriptionReader, CreatesFillsAndBindsTheForm) {
     EXPECT_FALSE(form.Memo1->ParentFont);
     EXPECT_EQ(form.Memo1->Font.Name, "Arial") << "an own font starts from the parent's";
     EXPECT_TRUE(form.Button1->ParentFont);
-    EXPECT_EQ(form.Button1->Font.Height, -14);
+    EXPECT_EQ(form.Button1->Font.Height, -14) << "ParentFont = True takes the parent's again";
     EXPECT_EQ(form.Button1->Left, -5);
     EXPECT_FALSE(form.Button1->Visible);
 

@@ -5,6 +5,11 @@
 
 TForm1* Form1 = nullptr;
 
+namespace {
+// The web page the footer opens.
+constexpr const char* AuthorHomePage = "https://quorvane.example.org/";
+} // namespace
+
 const TPublishedClass& TForm1::Published() const {
     static const TPublishedClass published =
         TPublishedClass("TForm1")

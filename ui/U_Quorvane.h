@@ -18,6 +18,3 @@ public:
 };
 
 extern TForm1* Form1;
-
-// The web page the footer opens.
-inline constexpr const char* AuthorHomePage = "https://quorvane.example.org/";

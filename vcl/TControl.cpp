@@ -63,6 +63,10 @@ TControl::~TControl() {
 
 void TControl::SetParent(TControl* AParent) {
     parent = AParent;
+    FollowParent();
+}
+
+void TControl::FollowParent() {
     if (!parent)
         return;
     if (ParentFont)

@@ -43,6 +43,8 @@ public:
     TControl* Parent() const { return parent; }
     // Puts the control on Parent, taking the parent's font and colour where it follows them.
     void SetParent(TControl* AParent);
+    // Takes the parent's font and colour again where the control follows them.
+    void FollowParent();
 
     // The native control, once the form has made it.
     HWND Handle = nullptr;

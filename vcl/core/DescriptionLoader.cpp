@@ -72,6 +72,8 @@ private:
         control->Name = Object.Name;
         control->SetParent(&form);
         AssignProperties(*control, Object);
+        // ParentFont = True or ParentColor = True given after own settings win over them.
+        control->FollowParent();
 
         if (const TPublishedClass::TField* field = form.Published().FindField(Object.Name))
             if (!field->Assign(form, control))
