@@ -51,12 +51,37 @@ has_ended() { ! kill -0 "$1" 2>/dev/null; }
 # Waits for the program started as $program_pid to end and sets exit_status.
 wait_for_program_end() {
     wait_for "the program to end" has_ended "$program_pid"
+    collect_exit_status
+}
+
+# Closes the window and waits for the program to end; sets exit_status. Qt 6.4 may hold a
+# close request back as user input until some other event wakes it, and with no window
+# manager none comes: so the request is repeated, as a person would click again.
+close_and_wait_for_program_end() {
+    for _ in $(seq 10); do
+        # The window may be gone just now; that is the point.
+        close_window "$1" 2>/dev/null || true
+        for _ in $(seq 10); do
+            has_ended "$program_pid" && break 2
+            sleep 0.1
+        done
+    done
+    wait_for_program_end
+}
+
+collect_exit_status() {
     exit_status=0
     wait "$program_pid" || exit_status=$?
     program_pid=""
 }
 
 screenshot() { /usr/bin/import -display "$DISPLAY" -window root "$1"; }
+
+# Presses a key in the named window, once it has the keyboard.
+press_key_in() {
+    xdotool windowfocus --sync "$(window_named "$1")"
+    xdotool key "$2"
+}
 
 # Asks a window to close, as a window manager's close button does.
 close_window() {
