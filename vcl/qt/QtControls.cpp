@@ -17,8 +17,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
 
 namespace vcl::widgetset {
 

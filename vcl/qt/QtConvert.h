@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
-#include <string>
 #include <string_view>
 
 namespace vcl::qt {
