@@ -122,6 +122,9 @@ TEST_F(MainWindow, TheControlsAreAsDescribed) {
 TEST_F(MainWindow, ThePanelsHoldTheirTexts) {
     EXPECT_EQ(LinesOf(Form1->Memo1), PuzzleLines);
     EXPECT_EQ(LinesOf(Form1->Memo2), ExplanationLines);
+    Form1->Memo2->Visible = true;
+    EXPECT_EQ(ShownTextLineCount(Form1->Memo1), 9) << "in view, and no line wraps";
+    EXPECT_EQ(ShownTextLineCount(Form1->Memo2), 11);
 }
 
 TEST_F(MainWindow, ThePanelsAreEditableWrappingBoxesThatTabLeaves) {

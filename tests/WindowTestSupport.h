@@ -7,8 +7,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -16,6 +20,23 @@
 
 template <class TWidget = QWidget> TWidget* WidgetOf(const TControl* Control) {
     return dynamic_cast<TWidget*>(reinterpret_cast<QWidget*>(Control->Handle));
+}
+
+// How many lines a memo takes to show its text through the last line that is not empty,
+// word-wrapped lines counted as they show; -1 if that last line is not wholly in view.
+inline int ShownTextLineCount(const TMemo* Memo) {
+    auto* edit = WidgetOf<QPlainTextEdit>(Memo);
+    QTextBlock last = edit->document()->lastBlock();
+    while (last.isValid() && last.text().isEmpty())
+        last = last.previous();
+    QTextCursor end(last);
+    end.movePosition(QTextCursor::EndOfBlock);
+    if (edit->cursorRect(end).bottom() >= edit->viewport()->height())
+        return -1;
+    int lines = 0;
+    for (QTextBlock block = edit->document()->begin(); block != last.next(); block = block.next())
+        lines += block.layout()->lineCount();
+    return lines;
 }
 
 // Builds Form1 from the program's own description and shows it, as the program does.

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextDocument>
 
 namespace vcl::widgetset {
 
@@ -94,6 +95,9 @@ QWidget* CreateMemo(TMemo& Memo, QWidget* Window) {
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // About the room a Windows edit box leaves inside its border; Qt's default of 4 pixels
+    // would wrap lines that were laid out to fit.
+    edit->document()->setDocumentMargin(2);
     SetColors(*edit, QPalette::Base, QPalette::Text, Memo);
     edit->viewport()->installEventFilter(new TClickWatcher(Memo, edit));
     return edit;
