@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QIcon>
 #include <filesystem>
 
@@ -15,10 +14,11 @@ namespace {
 
 QApplication* TheQApplication = nullptr;
 
-// The program takes no command line; Qt is given only a name.
+// Programs built on the library take no command line; Qt is given only their own path.
+// QApplication keeps referring to these for as long as it lives.
+std::string ProgramPath;
 int ArgumentCount = 1;
-char ProgramName[] = "Quorvane";
-char* Arguments[] = {ProgramName, nullptr};
+char* Arguments[] = {nullptr, nullptr};
 
 bool DisplayAvailable() {
     return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
@@ -33,9 +33,9 @@ void InitializeApplication() {
         return;
     if (!DisplayAvailable())
         throw Exception("there is no display to show the window on (DISPLAY is not set)");
+    ProgramPath = ExecutableFile();
+    Arguments[0] = ProgramPath.data();
     TheQApplication = new QApplication(ArgumentCount, Arguments);
-    QApplication::setApplicationName(
-        QFileInfo(QString::fromStdString(ExecutableFile())).baseName());
     if (QFile::exists(QStringLiteral(":/MAINICON")))
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
 }
