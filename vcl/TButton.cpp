@@ -17,9 +17,7 @@ TButton::TButton(TComponent* AOwner) : TControl(AOwner) {
 }
 
 const TPropertyInfo* TButton::FindProperty(std::string_view PropertyName) const {
-    if (const TPropertyInfo* property = FindPropertyIn(ButtonProperties, PropertyName))
-        return property;
-    return TControl::FindProperty(PropertyName);
+    return FindOwnOrInherited<TControl>(ButtonProperties, PropertyName, *this);
 }
 
 } // namespace vcl

@@ -86,9 +86,7 @@ void TControl::ApplyVisible(bool Value) {
 }
 
 const TPropertyInfo* TControl::FindProperty(std::string_view PropertyName) const {
-    if (const TPropertyInfo* property = FindPropertyIn(ControlProperties, PropertyName))
-        return property;
-    return TComponent::FindProperty(PropertyName);
+    return FindOwnOrInherited<TComponent>(ControlProperties, PropertyName, *this);
 }
 
 } // namespace vcl

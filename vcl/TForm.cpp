@@ -95,9 +95,7 @@ void TForm::Close() {
 }
 
 const TPropertyInfo* TForm::FindProperty(std::string_view PropertyName) const {
-    if (const TPropertyInfo* property = FindPropertyIn(FormProperties, PropertyName))
-        return property;
-    return TControl::FindProperty(PropertyName);
+    return FindOwnOrInherited<TControl>(FormProperties, PropertyName, *this);
 }
 
 } // namespace vcl

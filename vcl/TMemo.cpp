@@ -13,9 +13,7 @@ constexpr std::array<TPropertyInfo, 1> MemoProperties{{
 } // namespace
 
 const TPropertyInfo* TMemo::FindProperty(std::string_view PropertyName) const {
-    if (const TPropertyInfo* property = FindPropertyIn(MemoProperties, PropertyName))
-        return property;
-    return TControl::FindProperty(PropertyName);
+    return FindOwnOrInherited<TControl>(MemoProperties, PropertyName, *this);
 }
 
 } // namespace vcl

@@ -33,9 +33,7 @@ TStaticText::TStaticText(TComponent* AOwner) : TControl(AOwner) {
 }
 
 const TPropertyInfo* TStaticText::FindProperty(std::string_view PropertyName) const {
-    if (const TPropertyInfo* property = FindPropertyIn(StaticTextProperties, PropertyName))
-        return property;
-    return TControl::FindProperty(PropertyName);
+    return FindOwnOrInherited<TControl>(StaticTextProperties, PropertyName, *this);
 }
 
 } // namespace vcl

@@ -25,6 +25,15 @@ struct TPropertyInfo {
 const TPropertyInfo* FindPropertyIn(std::span<const TPropertyInfo> Properties,
                                     std::string_view Name);
 
+// The property named Name among a class's own, or else the one its base class TBase has.
+template <class TBase>
+const TPropertyInfo* FindOwnOrInherited(std::span<const TPropertyInfo> Own, std::string_view Name,
+                                        const TBase& Self) {
+    if (const TPropertyInfo* property = FindPropertyIn(Own, Name))
+        return property;
+    return Self.TBase::FindProperty(Name);
+}
+
 class EPropertyValueError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
