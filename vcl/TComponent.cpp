@@ -1,7 +1,5 @@
 #include "TComponent.h"
 
-#include "core/PropertyInfo.h"
-
 #include <algorithm>
 
 namespace vcl {
