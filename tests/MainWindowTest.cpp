@@ -83,7 +83,7 @@ struct ControlSetting {
 };
 
 TEST_F(MainWindow, TheControlsAreAsDescribed) {
-    const int footerHeight = vcl::widgetset::TextHeight(Form1->StaticText1->Font);
+    const int footerHeight = vcl::widgetset::StaticTextHeight(Form1->StaticText1->Font);
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     const ControlSetting settings[] = {
         {"StaticText1", QRect(0, 633 - footerHeight, 888, footerHeight), 0, QColor(), 17,
@@ -161,7 +161,11 @@ TEST_F(MainWindow, TheFooterIsACentredLinkOnTheWindowsColour) {
     EXPECT_EQ(footer->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(footer->focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(footer->autoFillBackground()) << "the window's colour shows through";
-    EXPECT_EQ(footer->height(), footer->fontMetrics().height()) << "as high as its text";
+    EXPECT_GE(footer->height(), footer->fontMetrics().height()) << "its text fits";
+    EXPECT_LT(footer->height(), 2 * footer->fontMetrics().height()) << "a line high";
+    const InkRows rows = InkRowsOf(footer, QColor(0, 0, 255));
+    EXPECT_GT(rows.first, 0) << "the tops of the letters are cut";
+    EXPECT_LT(rows.last, rows.height - 1) << "the descenders or the underline are cut";
 }
 
 TEST_F(MainWindow, StartsWithThePuzzleFocusedAndTheExplanationHidden) {

@@ -2,33 +2,72 @@
 #include "WindowTestSupport.h"
 #include "core/Scaling.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace {
 
-// On a screen of another density the window, laid out at 120 ppi, is scaled as it loads.
+// The window, laid out at 120 ppi with a "0" 16 pixels high, as loaded on this test's
+// screen, whose density and device pixel ratio the build sets.
 using ScaledWindow = MainWindowFixture;
 
-TEST_F(ScaledWindow, FollowsTheHeightOfZeroInTheScaledFont) {
-    const int ppi = vcl::widgetset::DisplayPixelsPerInch();
-    ASSERT_NE(ppi, 120);
-    EXPECT_EQ(Form1->Font.Height, vcl::ScaleValue(-14, ppi, 120));
-    const int zero = vcl::widgetset::TextHeight(Form1->Font);
-    ASSERT_NE(zero, 16) << "this screen should call for scaling";
-    const auto scaled = [zero](int value) { return vcl::ScaleValue(value, zero, 16); };
+TEST_F(ScaledWindow, TheDensityIsTheDesktopsAndOnlyTheScreenScalesPixels) {
+    EXPECT_EQ(Ratio(), QUORVANE_TEST_SCREEN_RATIO) << "Qt adds no ratio of its own";
+    EXPECT_EQ(vcl::widgetset::DisplayPixelsPerInch(),
+              std::lround(QUORVANE_TEST_SCREEN_DPI * QUORVANE_TEST_SCREEN_RATIO));
+}
 
-    EXPECT_EQ(window->size(), QSize(scaled(888), scaled(633)));
-    EXPECT_EQ(WidgetOf(Form1->Memo1)->geometry(),
-              QRect(scaled(41), scaled(54), scaled(664), scaled(227)));
-    EXPECT_EQ(WidgetOf(Form1->SolveBtn)->geometry(),
-              QRect(scaled(732), scaled(51), scaled(86), scaled(29)));
-    EXPECT_EQ(WidgetOf(Form1->Memo2)->font().pixelSize(), -scaled(-20));
-    EXPECT_EQ(WidgetOf(Form1->SolveBtn)->font().pixelSize(), -Form1->Font.Height)
-        << "the window's font";
+TEST_F(ScaledWindow, IsWhatTheRuleGivesInDevicePixels) {
+    const int ppi = vcl::widgetset::DisplayPixelsPerInch();
+    const int windowFont = vcl::ScaleValue(-14, ppi, 120);
+    EXPECT_EQ(Form1->Font.Height, windowFont);
+    const int zero = vcl::widgetset::TextHeight(Form1->Font);
+    const auto scaled = [zero](int value) { return vcl::ScaleValue(value, zero, 16); };
+    SCOPED_TRACE(testing::Message() << ppi << " ppi, ratio " << Ratio() << ", \"0\" " << zero);
+
+    {
+        SCOPED_TRACE("the client area");
+        EXPECT_NEAR(window->width() * Ratio(), scaled(888), Ratio() / 2);
+        EXPECT_NEAR(window->height() * Ratio(), scaled(633), Ratio() / 2);
+    }
+    {
+        SCOPED_TRACE("Memo1");
+        ExpectDeviceGeometry(WidgetOf(Form1->Memo1),
+                             QRect(scaled(41), scaled(54), scaled(664), scaled(227)));
+    }
+    {
+        SCOPED_TRACE("Memo2");
+        ExpectDeviceGeometry(WidgetOf(Form1->Memo2),
+                             QRect(scaled(40), scaled(304), scaled(665), scaled(273)));
+    }
+    {
+        SCOPED_TRACE("SolveBtn");
+        ExpectDeviceGeometry(WidgetOf(Form1->SolveBtn),
+                             QRect(scaled(732), scaled(51), scaled(86), scaled(29)));
+    }
+    for (const auto& [widget, size] : {std::pair{window, -windowFont},
+                                       {WidgetOf(Form1->Memo1), -scaled(-20)},
+                                       {WidgetOf(Form1->Memo2), -scaled(-20)},
+                                       {WidgetOf(Form1->SolveBtn), -windowFont},
+                                       {WidgetOf(Form1->StaticText1), -scaled(-17)}}) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        ExpectDeviceFontSize(widget, size);
+    }
+}
+
+TEST_F(ScaledWindow, KeepsTheFooterDockedAtTheBottomAcrossTheWidth) {
     const QWidget* footer = WidgetOf(Form1->StaticText1);
-    EXPECT_EQ(footer->font().pixelSize(), -scaled(-17));
     EXPECT_EQ(footer->geometry().bottom(), window->height() - 1);
+    EXPECT_EQ(footer->x(), 0);
     EXPECT_EQ(footer->width(), window->width());
+}
+
+TEST_F(ScaledWindow, ShowsTheFootersTextWhole) {
+    const InkRows rows = InkRowsOf(WidgetOf(Form1->StaticText1), QColor(0, 0, 255));
+    ASSERT_GE(rows.first, 0) << "no text in the footer";
+    EXPECT_GT(rows.first, 0) << "the tops of the letters are cut";
+    EXPECT_LT(rows.last, rows.height - 1)
+        << "the descenders or the underline reach the window's last row";
 }
 
 TEST_F(ScaledWindow, ThePanelsStillFitTheirLines) {

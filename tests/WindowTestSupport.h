@@ -6,6 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -20,6 +23,67 @@
 
 template <class TWidget = QWidget> TWidget* WidgetOf(const TControl* Control) {
     return dynamic_cast<TWidget*>(reinterpret_cast<QWidget*>(Control->Handle));
+}
+
+// What the screen's device pixel ratio makes of Qt's logical pixels.
+inline double Ratio() {
+    return QGuiApplication::primaryScreen()->devicePixelRatio();
+}
+
+// The size of the font a widget draws with, in device pixels.
+inline double DevicePixelSizeOf(const QWidget* Widget) {
+    return QFontInfo(Widget->font()).pixelSize() * Ratio();
+}
+
+// Expects a widget's font to be Rule device pixels high. Where the screen's own ratio makes
+// Qt's logical pixels larger than device pixels, it may be smaller by less than one of them.
+inline void ExpectDeviceFontSize(const QWidget* Widget, int Rule) {
+    const double size = DevicePixelSizeOf(Widget);
+    EXPECT_LE(size, Rule);
+    EXPECT_GT(size, Rule - Ratio());
+}
+
+// Expects a widget to cover Rule, given in device pixels, each edge to within the half pixel
+// of Qt's logical pixels that converting it may round away.
+inline void ExpectDeviceGeometry(const QWidget* Widget, QRect Rule) {
+    const double ratio = Ratio();
+    const QRect logical = Widget->geometry();
+    const double slack = ratio / 2;
+    EXPECT_NEAR(logical.x() * ratio, Rule.x(), slack) << "left";
+    EXPECT_NEAR(logical.y() * ratio, Rule.y(), slack) << "top";
+    EXPECT_NEAR((logical.x() + logical.width()) * ratio, Rule.x() + Rule.width(), slack) << "right";
+    EXPECT_NEAR((logical.y() + logical.height()) * ratio, Rule.y() + Rule.height(), slack)
+        << "bottom";
+}
+
+// Where text in the colour Ink lies in a control's picture as the window shows it, in
+// device pixels: its first and last rows, and the picture's height.
+struct InkRows {
+    int first = -1;
+    int last = -1;
+    int height = 0;
+};
+
+inline InkRows InkRowsOf(const QWidget* Widget, QColor Ink) {
+    const QImage picture = Widget->window()->grab(Widget->geometry()).toImage();
+    const QColor background = Widget->window()->palette().color(QPalette::Window);
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    InkRows rows;
+    rows.height = picture.height();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            // Nearer the ink than the background: text, antialiased edges included.
+            if (const QColor pixel = picture.pixelColor(x, y);
+                distance(pixel, Ink) * 2 < distance(background, Ink)) {
+                if (rows.first < 0)
+                    rows.first = y;
+                rows.last = y;
+                break;
+            }
+    return rows;
 }
 
 // How many lines a memo takes to show its text through the last line that is not empty,

@@ -81,7 +81,7 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
         throw;
     }
     ScaleForm(*this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
-    AdjustAutoSizes(*this, widgetset::TextHeight);
+    AdjustAutoSizes(*this, widgetset::StaticTextHeight);
     AlignControls(*this);
     widgetset::CreateFormHandle(*this);
 }

@@ -36,6 +36,9 @@ void RunMessageLoop();
 int DisplayPixelsPerInch();
 // The height of the text "0" in Font at the display's density, in device pixels.
 int TextHeight(const TFont& Font);
+// The height an auto-sized one-line static text in Font takes so that all it draws, its
+// descenders and underline included, is in view; in device pixels.
+int StaticTextHeight(const TFont& Font);
 
 // --- forms and controls
 

@@ -1,7 +1,7 @@
 # Shared by the scripts that drive Quorvane on a virtual X display. Sourcing it makes a work
 # folder ($work), and start_virtual_display sets DISPLAY; both go away when the script ends.
 
-readonly screen_width=1280 screen_height=1024
+readonly screen_width=1920 screen_height=1200
 
 work=$(mktemp -d)
 xvfb_pid="" program_pid=""
@@ -31,8 +31,11 @@ wait_for() {
     fail "timed out waiting for $what"
 }
 
+# Starts the display; with a dpi, the desktop's scale is set as desktops set it (Xft.dpi: 120
+# is 125 %). The server keeps its resources when the last client leaves (-noreset).
 start_virtual_display() {
-    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp \
+    local dpi=${1:-}
+    Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset \
         3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_for "the virtual display" test -s "$work/display"
@@ -41,6 +44,9 @@ start_virtual_display() {
     # A desktop session would provide one; Qt warns without it.
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    if [[ -n "$dpi" ]]; then
+        echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+    fi
 }
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }

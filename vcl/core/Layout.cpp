@@ -5,10 +5,10 @@
 
 namespace vcl {
 
-void AdjustAutoSizes(TForm& Form, const TTextHeightOf& TextHeightOf) {
+void AdjustAutoSizes(TForm& Form, const TTextHeightOf& StaticTextHeightOf) {
     for (TComponent* component : Form.Components())
         if (auto* text = dynamic_cast<TStaticText*>(component); text && text->AutoSize)
-            text->Height = TextHeightOf(text->Font);
+            text->Height = StaticTextHeightOf(text->Font);
 }
 
 void AlignControls(TForm& Form) {

@@ -2,10 +2,13 @@
 
 #include "Exceptions.h"
 #include "WidgetSet.h"
+#include "core/PamImages.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <filesystem>
 
 namespace vcl::widgetset {
@@ -26,6 +29,24 @@ bool DisplayAvailable() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// The icon is stored as plain pixels: decoding an image file would make Qt load every
+// image-format plugin it has at start.
+void SetApplicationIcon() {
+    const std::optional<std::string> data = LoadResourceText("MAINICON");
+    if (!data)
+        return;
+    QIcon icon;
+    try {
+        for (const TRgbaImage& image : ReadPamImages(*data))
+            icon.addPixmap(QPixmap::fromImage(QImage(image.Pixels.data(), image.Width, image.Height,
+                                                     image.Width * 4, QImage::Format_RGBA8888)));
+    } catch (const EReadError& error) {
+        qWarning("The window has no icon: %s", error.what());
+        return;
+    }
+    QApplication::setWindowIcon(icon);
+}
+
 } // namespace
 
 void InitializeApplication() {
@@ -35,9 +56,12 @@ void InitializeApplication() {
         throw Exception("there is no display to show the window on (DISPLAY is not set)");
     ProgramPath = ExecutableFile();
     Arguments[0] = ProgramPath.data();
+    // The library scales forms itself, in device pixels, as the desktop's density asks;
+    // Qt's own scaling on top would round fonts to whole logical pixels. Qt then reports the
+    // desktop's density (Xft.dpi) as the screen's logical dpi.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TheQApplication = new QApplication(ArgumentCount, Arguments);
-    if (QFile::exists(QStringLiteral(":/MAINICON")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    SetApplicationIcon();
 }
 
 void FinalizeApplication() {

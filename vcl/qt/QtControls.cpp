@@ -28,9 +28,12 @@ using qt::HandleOf;
 using qt::ToLogical;
 using qt::WidgetOf;
 
+// Converted edge by edge, so that controls that meet in device pixels still meet.
 void ApplyBounds(const TControl& Control) {
-    WidgetOf(Control)->setGeometry(ToLogical(Control.Left), ToLogical(Control.Top),
-                                   ToLogical(Control.Width), ToLogical(Control.Height));
+    const int left = ToLogical(Control.Left);
+    const int top = ToLogical(Control.Top);
+    WidgetOf(Control)->setGeometry(left, top, ToLogical(Control.Left + Control.Width) - left,
+                                   ToLogical(Control.Top + Control.Height) - top);
 }
 
 // The form's window. A resize keeps the face's client size and the docked controls in step.
@@ -115,7 +118,9 @@ QWidget* CreateStaticText(TStaticText& Text, QWidget* Window) {
     auto* label = new QLabel(FromText(Text.Caption), Window);
     label->setTextFormat(Qt::PlainText);
     constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    label->setAlignment(horizontal[static_cast<int>(Text.Alignment)] | Qt::AlignVCenter);
+    // As a Windows static text, the line starts at the top: its descenders and underline
+    // then fall inside a label as high as the font's text.
+    label->setAlignment(horizontal[static_cast<int>(Text.Alignment)] | Qt::AlignTop);
     SetColors(*label, QPalette::Window, QPalette::WindowText, Text);
     // Following the parent's colour, it lets the form's background show through.
     label->setAutoFillBackground(!Text.ParentColor);

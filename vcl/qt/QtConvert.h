@@ -23,6 +23,9 @@ double DevicePixelRatio();
 int ToLogical(int DevicePixels);
 int ToDevice(int LogicalPixels);
 
+// The font at its size in device pixels, as the scaling rule measures it.
+QFont ToDeviceQFont(const TFont& Font);
+// The same font for a widget, sized in Qt's logical pixels.
 QFont ToQFont(const TFont& Font);
 
 inline QWidget* WidgetOf(const TControl& Control) {

@@ -4,6 +4,7 @@
 #include "WidgetSet.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -18,7 +19,15 @@ int DisplayPixelsPerInch() {
 }
 
 int TextHeight(const TFont& Font) {
-    return qt::ToDevice(QFontMetrics(qt::ToQFont(Font)).height());
+    return QFontMetrics(qt::ToDeviceQFont(Font)).height();
+}
+
+// The label draws its line from the top in the font as the widget has it, in logical pixels;
+// Qt's descenders and underline can reach the last row of that font's height, so one row is
+// kept free below them.
+int StaticTextHeight(const TFont& Font) {
+    const auto logical = static_cast<int>(std::ceil(QFontMetricsF(qt::ToQFont(Font)).height()));
+    return qt::ToDevice(logical + 1);
 }
 
 } // namespace vcl::widgetset

@@ -15,3 +15,26 @@ function(vcl_add_resources target)
     endwhile()
     qt_add_resources(${target} "${target}_resources" PREFIX "/" FILES ${files})
 endfunction()
+
+# vcl_icon_resource(picture out_var): the application icon made from the picture (any format
+# ImageMagick reads) in the sizes a desktop shows a window's icon at, as plain pixels that Qt
+# takes without an image decoder. Sets out_var to the file to build in as MAINICON.
+find_program(VCL_IMAGEMAGICK_CONVERT convert REQUIRED)
+function(vcl_icon_resource picture out_var)
+    get_filename_component(picture "${picture}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+    set(icon "${CMAKE_CURRENT_BINARY_DIR}/MAINICON.pam")
+    get_directory_property(made VCL_ICON_MADE)
+    if(NOT made)
+        set(sizes)
+        foreach(side 16 32 48 64)
+            list(APPEND sizes "(" -clone 0 -resize ${side}x${side} ")")
+        endforeach()
+        add_custom_command(OUTPUT "${icon}"
+            COMMAND ${VCL_IMAGEMAGICK_CONVERT} "${picture}" -depth 8 ${sizes} -delete 0 "${icon}"
+            DEPENDS "${picture}"
+            COMMENT "Turning ${picture} into the icon's pixels"
+            VERBATIM)
+        set_directory_properties(PROPERTIES VCL_ICON_MADE TRUE)
+    endif()
+    set(${out_var} "${icon}" PARENT_SCOPE)
+endfunction()
