@@ -1,3 +1,4 @@
+#include "ControlClasses.h"
 #include "TestForm.h"
 #include "core/Description.h"
 #include "core/DescriptionLoader.h"
@@ -51,7 +52,8 @@ TEST(DescriptionReader, ReadsTextsNumbersSetsAndLists) {
 
 TEST(DescriptionReader, CreatesFillsAndBindsTheForm) {
     TTestForm form(nullptr);
-    LoadDescription(form, ParseDescription(ValidDescription, "TEST"), "TEST");
+    LoadDescription(form, form.Published(), ControlClasses(),
+                    ParseDescription(ValidDescription, "TEST"), "TEST");
 
     EXPECT_EQ(form.Name, "TestForm");
     EXPECT_EQ(form.Caption, "It's a test");

@@ -1,4 +1,5 @@
 #include "core/Scaling.h"
+#include "ControlClasses.h"
 #include "TestForm.h"
 #include "core/Description.h"
 #include "core/DescriptionLoader.h"
@@ -47,8 +48,9 @@ class ScalingTest : public testing::TestWithParam<Density> {};
 TEST_P(ScalingTest, ScalesByTheHeightOfZero) {
     const auto [ppi, fontHeight, zero] = GetParam();
     TTestForm form(nullptr);
-    LoadDescription(form, ParseDescription(Layout, "TEST"), "TEST");
-    ScaleForm(form, ppi, ZeroHeight);
+    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
+                    "TEST");
+    ScaleForm(form, form, ppi, ZeroHeight);
 
     const auto scaled = [zero](int value) { return value * zero / 16; };
     EXPECT_EQ(form.Font.Height, fontHeight);
@@ -72,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Densities, ScalingTest,
 
 TEST(Scaling, LeavesTheLayoutAloneAtItsOwnDensity) {
     TTestForm form(nullptr);
-    LoadDescription(form, ParseDescription(Layout, "TEST"), "TEST");
-    ScaleForm(form, 120, ZeroHeight);
+    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
+                    "TEST");
+    ScaleForm(form, form, 120, ZeroHeight);
     EXPECT_EQ(form.ClientWidth, 888);
     EXPECT_EQ(form.Memo1->Font.Height, -20);
     EXPECT_EQ(form.Button1->Top, 51);
@@ -87,7 +90,7 @@ TEST(Scaling, TruncatesAsIntegerDivisionDoes) {
 
 TEST(Layout, DocksBottomControlsAcrossTheWidth) {
     TTestForm form(nullptr);
-    LoadDescription(form,
+    LoadDescription(form, form.Published(), ControlClasses(),
                     ParseDescription(R"(object TestForm: TTestForm
   ClientWidth = 400
   ClientHeight = 300
@@ -108,7 +111,7 @@ end
 )",
                                      "TEST"),
                     "TEST");
-    AlignControls(form);
+    AlignControls(form, form);
     EXPECT_EQ(form.Button1->Left, 0);
     EXPECT_EQ(form.Button1->Top, 300 - 23);
     EXPECT_EQ(form.Button1->Width, 400);

@@ -17,7 +17,7 @@ TAlign AlignValue(const TDescriptionValue& Value) {
 
 // Any font setting of its own stops a control from following its parent's font.
 template <auto Member, auto Reader> constexpr TPropertyInfo FontField(std::string_view Name) {
-    return {Name, [](TComponent& Component, const TDescriptionValue& Value, TForm&) {
+    return {Name, [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding&) {
                 auto& control = As<TControl>(Component);
                 control.Font.*Member = Reader(Value);
                 control.ParentFont = false;
@@ -32,7 +32,7 @@ constexpr std::array<TPropertyInfo, 19> ControlProperties{{
     Field<&TControl::Align, AlignValue>("Align"),
     Field<&TControl::Cursor, CursorValue>("Cursor"),
     {"Color",
-     [](TComponent& Component, const TDescriptionValue& Value, TForm&) {
+     [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding&) {
          auto& control = As<TControl>(Component);
          control.Color = ColorValue(Value);
          control.ParentColor = false;
@@ -48,8 +48,10 @@ constexpr std::array<TPropertyInfo, 19> ControlProperties{{
     Field<&TControl::TabStop, BooleanValue>("TabStop"),
     Field<&TControl::Visible, BooleanValue>("Visible"),
     Field<&TControl::AccessibleName, StringValue>("AccessibleName"),
-    {"OnClick", [](TComponent& Component, const TDescriptionValue& Value,
-                   TForm& Form) { As<TControl>(Component).OnClick = EventValue(Value, Form); }},
+    {"OnClick",
+     [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding& Form) {
+         As<TControl>(Component).OnClick = EventValue(Value, Form);
+     }},
 }};
 
 } // namespace

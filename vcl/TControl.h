@@ -49,6 +49,9 @@ public:
     // The native control, once the form has made it.
     HWND Handle = nullptr;
 
+    // Whether the control's height follows a line of its text.
+    virtual bool AutoSized() const { return false; }
+
     // Runs OnClick, as the backend does when the user clicks the control.
     void Click();
 

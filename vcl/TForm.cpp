@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "ControlClasses.h"
 #include "Exceptions.h"
 #include "WidgetSet.h"
 #include "core/DescriptionLoader.h"
@@ -33,14 +34,14 @@ int PositiveValue(const TDescriptionValue& Value) {
 
 constexpr std::array<TPropertyInfo, 7> FormProperties{{
     Field<&TForm::Caption, StringValue>("Caption"),
-    Field<&TForm::ClientWidth, IntegerValue>("ClientWidth"),
-    Field<&TForm::ClientHeight, IntegerValue>("ClientHeight"),
+    Field<&TForm::ClientWidth, IntegerValue, TForm>("ClientWidth"),
+    Field<&TForm::ClientHeight, IntegerValue, TForm>("ClientHeight"),
     Field<&TForm::Position, PositionValue>("Position"),
-    Field<&TForm::PixelsPerInch, PositiveValue>("PixelsPerInch"),
-    Field<&TForm::TextHeight, PositiveValue>("TextHeight"),
+    Field<&TForm::PixelsPerInch, PositiveValue, TForm>("PixelsPerInch"),
+    Field<&TForm::TextHeight, PositiveValue, TForm>("TextHeight"),
     // Forms here never scroll; a description that asks them to cannot be honoured.
     {"AutoScroll",
-     [](TComponent&, const TDescriptionValue& Value, TForm&) {
+     [](TComponent&, const TDescriptionValue& Value, const TFormBinding&) {
          if (BooleanValue(Value))
              throw EPropertyValueError("only False is supported: a form never scrolls");
      }},
@@ -75,14 +76,15 @@ void TForm::Load() {
 
 void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
     try {
-        LoadDescription(*this, ParseDescription(Text, Source), Source);
+        LoadDescription(*this, Published(), ControlClasses(), ParseDescription(Text, Source),
+                        Source);
     } catch (...) {
         DestroyComponents();
         throw;
     }
-    ScaleForm(*this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
+    ScaleForm(*this, *this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
     AdjustAutoSizes(*this, widgetset::StaticTextHeight);
-    AlignControls(*this);
+    AlignControls(*this, *this);
     widgetset::CreateFormHandle(*this);
 }
 

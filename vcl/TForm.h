@@ -2,6 +2,7 @@
 
 #include "TControl.h"
 #include "TPublishedClass.h"
+#include "core/FormMetrics.h"
 
 namespace vcl {
 
@@ -10,8 +11,9 @@ using enum TPosition;
 
 // A top-level window whose controls come from its stored window description. A form class
 // derives from TForm and publishes its fields and handlers (Published) so that the
-// description can fill and bind them by name.
-class TForm : public TControl {
+// description can fill and bind them by name. Its metrics are ClientWidth, ClientHeight, and
+// PixelsPerInch and TextHeight: the density and height of "0" its layout was made for.
+class TForm : public TControl, public TFormMetrics {
 public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
@@ -20,12 +22,7 @@ public:
     virtual const TPublishedClass& Published() const = 0;
 
     std::string Caption;
-    int ClientWidth = 0;
-    int ClientHeight = 0;
     TPosition Position = poDesigned;
-    // The density and the height of "0" in the form's font that the layout was made for.
-    int PixelsPerInch = 96;
-    int TextHeight = 13;
 
     // Builds the form from the description stored under its class name in upper case
     // (TForm1: TFORM1), scaled to the display, and makes its native window.

@@ -9,7 +9,7 @@ const TPublishedClass::TField* TPublishedClass::FindField(std::string_view Name)
     return found == fields.end() ? nullptr : &*found;
 }
 
-TNotifyEvent TPublishedClass::Handler(std::string_view Name, TForm& Form) const {
+TNotifyEvent TPublishedClass::Handler(std::string_view Name, TComponent& Form) const {
     const auto found = std::ranges::find(methods, Name, &TMethod::Name);
     return found == methods.end() ? TNotifyEvent{} : found->Bind(Form);
 }

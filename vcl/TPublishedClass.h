@@ -10,7 +10,6 @@
 namespace vcl {
 
 class TComponent;
-class TForm;
 
 // What a form class publishes to its window description: its class name, the fields that
 // receive the components the description creates, and the handlers its events bind to,
@@ -21,7 +20,7 @@ public:
         std::string Name;
         std::string_view ClassName;
         // Stores Component in the field; false if it is not of the field's class.
-        std::function<bool(TForm& Form, TComponent* Component)> Assign;
+        std::function<bool(TComponent& Form, TComponent* Component)> Assign;
     };
 
     explicit TPublishedClass(std::string AClassName) : ClassName(std::move(AClassName)) {}
@@ -29,7 +28,7 @@ public:
     template <class TFormClass, class TFieldClass>
     TPublishedClass& Field(std::string Name, TFieldClass* TFormClass::*Member) {
         fields.push_back({std::move(Name), TFieldClass::StaticClassName,
-                          [Member](TForm& Form, TComponent* Component) {
+                          [Member](TComponent& Form, TComponent* Component) {
                               auto* typed = dynamic_cast<TFieldClass*>(Component);
                               if (!typed)
                                   return false;
@@ -41,7 +40,7 @@ public:
 
     template <class TFormClass>
     TPublishedClass& Method(std::string Name, void (TFormClass::*Member)(TObject*)) {
-        methods.push_back({std::move(Name), [Member](TForm& Form) -> TNotifyEvent {
+        methods.push_back({std::move(Name), [Member](TComponent& Form) -> TNotifyEvent {
                                auto& form = static_cast<TFormClass&>(Form);
                                return [&form, Member](TObject* Sender) { (form.*Member)(Sender); };
                            }});
@@ -53,12 +52,12 @@ public:
     const std::vector<TField>& Fields() const { return fields; }
     const TField* FindField(std::string_view Name) const;
     // The handler named Name bound to Form, or an empty event if there is none.
-    TNotifyEvent Handler(std::string_view Name, TForm& Form) const;
+    TNotifyEvent Handler(std::string_view Name, TComponent& Form) const;
 
 private:
     struct TMethod {
         std::string Name;
-        std::function<TNotifyEvent(TForm& Form)> Bind;
+        std::function<TNotifyEvent(TComponent& Form)> Bind;
     };
     std::vector<TField> fields;
     std::vector<TMethod> methods;

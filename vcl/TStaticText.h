@@ -15,6 +15,7 @@ public:
     std::string Caption;
     TAlignment Alignment = taLeftJustify;
     bool AutoSize = true;
+    bool AutoSized() const override { return AutoSize; }
 
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
 };

@@ -2,38 +2,21 @@
 
 #include "Exceptions.h"
 #include "PropertyInfo.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TMemo.h"
-#include "TStaticText.h"
+#include "TControl.h"
+#include "TPublishedClass.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 namespace vcl {
 
 namespace {
 
-struct TControlClass {
-    std::string_view Name;
-    TControl* (*Create)(TComponent* Owner);
-};
-
-template <class TClass> constexpr TControlClass ClassEntry() {
-    return {TClass::StaticClassName,
-            [](TComponent* Owner) -> TControl* { return new TClass(Owner); }};
-}
-
-constexpr std::array<TControlClass, 3> ControlClasses{{
-    ClassEntry<TMemo>(),
-    ClassEntry<TButton>(),
-    ClassEntry<TStaticText>(),
-}};
-
 class TLoader {
 public:
-    TLoader(TForm& AForm, std::string_view ASource) : form(AForm), source(ASource) {}
+    TLoader(TControl& AForm, const TPublishedClass& APublished,
+            std::span<const TControlClass> AClasses, std::string_view ASource)
+        : form(AForm), published(APublished), classes(AClasses), source(ASource) {}
 
     void Load(const TDescriptionObject& Root) {
         if (Root.ClassName != form.ClassName())
@@ -43,15 +26,17 @@ public:
         AssignProperties(form, Root);
         for (const TDescriptionObject& child : Root.Children)
             LoadControl(child);
-        for (const TPublishedClass::TField& field : form.Published().Fields())
+        for (const TPublishedClass::TField& field : published.Fields())
             if (!form.FindComponent(field.Name))
-                Fail(Root.Line, form.Published().ClassName + "::" + field.Name + " needs a " +
+                Fail(Root.Line, published.ClassName + "::" + field.Name + " needs a " +
                                     std::string(field.ClassName) + " named " + field.Name +
                                     ", and the description has none");
     }
 
 private:
-    TForm& form;
+    TControl& form;
+    const TPublishedClass& published;
+    std::span<const TControlClass> classes;
     std::string_view source;
 
     [[noreturn]] void Fail(int Line, const std::string& Problem) const {
@@ -59,8 +44,8 @@ private:
     }
 
     void LoadControl(const TDescriptionObject& Object) {
-        const auto type = std::ranges::find(ControlClasses, Object.ClassName, &TControlClass::Name);
-        if (type == ControlClasses.end())
+        const auto type = std::ranges::find(classes, Object.ClassName, &TControlClass::Name);
+        if (type == classes.end())
             Fail(Object.Line, "unknown class " + Object.ClassName);
         if (Object.Name == form.Name || form.FindComponent(Object.Name))
             Fail(Object.Line, "a second component named " + Object.Name);
@@ -75,10 +60,10 @@ private:
         // ParentFont = True or ParentColor = True given after own settings win over them.
         control->FollowParent();
 
-        if (const TPublishedClass::TField* field = form.Published().FindField(Object.Name))
+        if (const TPublishedClass::TField* field = published.FindField(Object.Name))
             if (!field->Assign(form, control))
                 Fail(Object.Line, Object.Name + " is a " + Object.ClassName + ", but " +
-                                      form.Published().ClassName + "::" + field->Name + " is a " +
+                                      published.ClassName + "::" + field->Name + " is a " +
                                       std::string(field->ClassName));
     }
 
@@ -88,7 +73,7 @@ private:
             if (!info)
                 Fail(property.Line, "a " + Object.ClassName + " has no property " + property.Name);
             try {
-                info->Assign(Component, property.Value, form);
+                info->Assign(Component, property.Value, {form, published});
             } catch (const EPropertyValueError& error) {
                 Fail(property.Line, property.Name + ": " + error.what());
             }
@@ -98,8 +83,10 @@ private:
 
 } // namespace
 
-void LoadDescription(TForm& Form, const TDescriptionObject& Root, std::string_view Source) {
-    TLoader(Form, Source).Load(Root);
+void LoadDescription(TControl& Form, const TPublishedClass& Published,
+                     std::span<const TControlClass> Classes, const TDescriptionObject& Root,
+                     std::string_view Source) {
+    TLoader(Form, Published, Classes, Source).Load(Root);
 }
 
 } // namespace vcl

@@ -1,24 +1,23 @@
 #include "Layout.h"
 
-#include "TForm.h"
-#include "TStaticText.h"
+#include "TControl.h"
 
 namespace vcl {
 
-void AdjustAutoSizes(TForm& Form, const TTextHeightOf& StaticTextHeightOf) {
+void AdjustAutoSizes(TControl& Form, const TTextHeightOf& HeightOf) {
     for (TComponent* component : Form.Components())
-        if (auto* text = dynamic_cast<TStaticText*>(component); text && text->AutoSize)
-            text->Height = StaticTextHeightOf(text->Font);
+        if (auto* control = dynamic_cast<TControl*>(component); control && control->AutoSized())
+            control->Height = HeightOf(control->Font);
 }
 
-void AlignControls(TForm& Form) {
-    int bottom = Form.ClientHeight;
+void AlignControls(TControl& Form, const TFormMetrics& Metrics) {
+    int bottom = Metrics.ClientHeight;
     for (TComponent* component : Form.Components()) {
         auto* control = dynamic_cast<TControl*>(component);
         if (!control || control->Align != alBottom)
             continue;
         control->Left = 0;
-        control->Width = Form.ClientWidth;
+        control->Width = Metrics.ClientWidth;
         bottom -= control->Height;
         control->Top = bottom;
     }

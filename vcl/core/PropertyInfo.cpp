@@ -1,6 +1,6 @@
 #include "PropertyInfo.h"
 
-#include "TForm.h"
+#include "TPublishedClass.h"
 
 #include <algorithm>
 #include <array>
@@ -99,11 +99,11 @@ TFontStyles FontStylesValue(const TDescriptionValue& Value) {
     return styles;
 }
 
-TNotifyEvent EventValue(const TDescriptionValue& Value, TForm& Form) {
+TNotifyEvent EventValue(const TDescriptionValue& Value, const TFormBinding& Form) {
     const std::string& name = IdentifierValue(Value);
-    TNotifyEvent handler = Form.Published().Handler(name, Form);
+    TNotifyEvent handler = Form.Published.Handler(name, Form.Form);
     if (!handler)
-        throw EPropertyValueError(Form.Published().ClassName + " has no handler " + name);
+        throw EPropertyValueError(Form.Published.ClassName + " has no handler " + name);
     return handler;
 }
 

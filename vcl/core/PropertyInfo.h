@@ -12,14 +12,21 @@
 namespace vcl {
 
 class TComponent;
-class TForm;
+class TPublishedClass;
+
+// The form a description is loaded into, as its events bind to it: the form itself and
+// what its class publishes.
+struct TFormBinding {
+    TComponent& Form;
+    const TPublishedClass& Published;
+};
 
 // A property that a window description may set: its name and how to assign a value to it.
 // Assign throws EPropertyValueError when the value does not fit; Form is the form being
 // loaded, whose handlers events are bound to.
 struct TPropertyInfo {
     std::string_view Name;
-    void (*Assign)(TComponent& Component, const TDescriptionValue& Value, TForm& Form);
+    void (*Assign)(TComponent& Component, const TDescriptionValue& Value, const TFormBinding& Form);
 };
 
 const TPropertyInfo* FindPropertyIn(std::span<const TPropertyInfo> Properties,
@@ -53,7 +60,7 @@ TColor ColorValue(const TDescriptionValue& Value);
 TCursor CursorValue(const TDescriptionValue& Value);
 TFontCharset CharsetValue(const TDescriptionValue& Value);
 TFontStyles FontStylesValue(const TDescriptionValue& Value);
-TNotifyEvent EventValue(const TDescriptionValue& Value, TForm& Form);
+TNotifyEvent EventValue(const TDescriptionValue& Value, const TFormBinding& Form);
 const std::string& IdentifierValue(const TDescriptionValue& Value);
 
 template <class TEnum, std::size_t N>
@@ -76,10 +83,11 @@ template <class TClass> TClass& As(TComponent& Component) {
 template <class TMember> struct TMemberTraits;
 template <class TClass, class T> struct TMemberTraits<T TClass::*> { using Class = TClass; };
 
-// A property kept in a data member of the class that declares it, its value read by Reader.
-template <auto Member, auto Reader> constexpr TPropertyInfo Field(std::string_view Name) {
-    return {Name, [](TComponent& Component, const TDescriptionValue& Value, TForm&) {
-                using TClass = typename TMemberTraits<decltype(Member)>::Class;
+// A property kept in a data member of TClass (unless told, the class that declares the
+// member), its value read by Reader.
+template <auto Member, auto Reader, class TClass = typename TMemberTraits<decltype(Member)>::Class>
+constexpr TPropertyInfo Field(std::string_view Name) {
+    return {Name, [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding&) {
                 As<TClass>(Component).*Member = Reader(Value);
             }};
 }

@@ -1,6 +1,6 @@
 #include "Scaling.h"
 
-#include "TForm.h"
+#include "TControl.h"
 
 #include <cstdint>
 
@@ -10,13 +10,15 @@ int ScaleValue(int Value, int Multiplier, int Divisor) {
     return static_cast<int>(static_cast<std::int64_t>(Value) * Multiplier / Divisor);
 }
 
-void ScaleForm(TForm& Form, int DisplayPixelsPerInch, const TTextHeightOf& TextHeightOf) {
-    if (DisplayPixelsPerInch > 0 && DisplayPixelsPerInch != Form.PixelsPerInch) {
-        Form.Font.Height = ScaleValue(Form.Font.Height, DisplayPixelsPerInch, Form.PixelsPerInch);
-        Form.PixelsPerInch = DisplayPixelsPerInch;
+void ScaleForm(TControl& Form, TFormMetrics& Metrics, int DisplayPixelsPerInch,
+               const TTextHeightOf& TextHeightOf) {
+    if (DisplayPixelsPerInch > 0 && DisplayPixelsPerInch != Metrics.PixelsPerInch) {
+        Form.Font.Height =
+            ScaleValue(Form.Font.Height, DisplayPixelsPerInch, Metrics.PixelsPerInch);
+        Metrics.PixelsPerInch = DisplayPixelsPerInch;
     }
     const int multiplier = TextHeightOf(Form.Font);
-    const int divisor = Form.TextHeight;
+    const int divisor = Metrics.TextHeight;
     const bool scaled = multiplier > 0 && multiplier != divisor;
     const auto scale = [&](int& value) { value = ScaleValue(value, multiplier, divisor); };
 
@@ -36,9 +38,9 @@ void ScaleForm(TForm& Form, int DisplayPixelsPerInch, const TTextHeightOf& TextH
             scale(control->Font.Height);
     }
     if (scaled) {
-        scale(Form.ClientWidth);
-        scale(Form.ClientHeight);
-        Form.TextHeight = multiplier;
+        scale(Metrics.ClientWidth);
+        scale(Metrics.ClientHeight);
+        Metrics.TextHeight = multiplier;
     }
 }
 

@@ -1,12 +1,12 @@
 #include "TabOrder.h"
 
-#include "TForm.h"
+#include "TControl.h"
 
 #include <algorithm>
 
 namespace vcl {
 
-std::vector<TControl*> TabStopsOf(const TForm& Form) {
+std::vector<TControl*> TabStopsOf(const TControl& Form) {
     std::vector<TControl*> stops;
     for (TComponent* component : Form.Components())
         if (auto* control = dynamic_cast<TControl*>(component); control && control->TabStop)
@@ -15,7 +15,7 @@ std::vector<TControl*> TabStopsOf(const TForm& Form) {
     return stops;
 }
 
-TControl* FirstTabStop(const TForm& Form) {
+TControl* FirstTabStop(const TControl& Form) {
     for (TControl* control : TabStopsOf(Form))
         if (control->Visible)
             return control;

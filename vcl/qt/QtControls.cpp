@@ -47,7 +47,7 @@ protected:
         QWidget::resizeEvent(Event);
         form.ClientWidth = qt::ToDevice(Event->size().width());
         form.ClientHeight = qt::ToDevice(Event->size().height());
-        AlignControls(form);
+        AlignControls(form, form);
         for (TComponent* component : form.Components())
             if (auto* control = dynamic_cast<TControl*>(component);
                 control && control->Handle && control->Align != alNone)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/DescriptionLoader.h"
+
+#include <span>
+
+namespace vcl {
+
+// The classes of control that a window description may create: TMemo, TButton, TStaticText.
+std::span<const TControlClass> ControlClasses();
+
+} // namespace vcl
