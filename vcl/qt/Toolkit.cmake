@@ -16,12 +16,13 @@ function(vcl_add_resources target)
     qt_add_resources(${target} "${target}_resources" PREFIX "/" FILES ${files})
 endfunction()
 
-# vcl_icon_resource(picture out_var): the application icon made from the picture (any format
-# ImageMagick reads) in the sizes a desktop shows a window's icon at, as plain pixels that Qt
-# takes without an image decoder. Sets out_var to the file to build in as MAINICON.
+# vcl_icon_resource(pictures out_var): the application icon made from the PNG picture of that
+# name (res/Quorvane: res/Quorvane.png) in the sizes a desktop shows a window's icon at, as
+# plain pixels that Qt takes without an image decoder. Sets out_var to the file to build in
+# as MAINICON.
 find_program(VCL_IMAGEMAGICK_CONVERT convert REQUIRED)
-function(vcl_icon_resource picture out_var)
-    get_filename_component(picture "${picture}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+function(vcl_icon_resource pictures out_var)
+    get_filename_component(picture "${pictures}.png" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
     set(icon "${CMAKE_CURRENT_BINARY_DIR}/MAINICON.pam")
     get_directory_property(made VCL_ICON_MADE)
     if(NOT made)

@@ -1,0 +1,317 @@
+// Forms and controls as Win32 windows: a window class for the form, and EDIT, BUTTON and
+// STATIC controls made from their controls' properties, children of the form's window.
+
+#include "TButton.h"
+#include "TForm.h"
+#include "TMemo.h"
+#include "TStaticText.h"
+#include "WidgetSet.h"
+#include "Win32Convert.h"
+#include "core/Layout.h"
+#include "core/TabOrder.h"
+
+#include <string>
+
+namespace vcl::widgetset {
+
+namespace {
+
+using win32::HandleOf;
+using win32::WindowOf;
+
+// What the backend keeps for each native window, in its GWLP_USERDATA.
+struct TNative {
+    TControl& Control;
+    HFONT Font = nullptr;
+    HBRUSH Background = nullptr;
+    WNDPROC ClassProcedure = nullptr; // the control class's own, for subclassed controls
+    ::HWND LastFocus = nullptr;       // for a form: the control to give the focus back to
+    bool Shown = false;
+};
+
+TNative* NativeOf(::HWND Window) {
+    return reinterpret_cast<TNative*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+}
+
+// Control identifiers start above the dialog manager's IDOK and IDCANCEL.
+constexpr int FirstControlId = 100;
+
+::HWND MainWindow = nullptr;
+
+void MoveToBounds(const TControl& Control) {
+    MoveWindow(WindowOf(Control), Control.Left, Control.Top, Control.Width, Control.Height, TRUE);
+}
+
+// Edit boxes ask for every key; Tab and Shift+Tab are left to the dialog manager so that they
+// move on, as in the stored layout. Clicks are reported to the control.
+LRESULT CALLBACK EditProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+    TNative* native = NativeOf(Window);
+    LRESULT result = CallWindowProcA(native->ClassProcedure, Window, Message, WParam, LParam);
+    if (Message == WM_GETDLGCODE && LParam) {
+        const auto* message = reinterpret_cast<const MSG*>(LParam);
+        if ((message->message == WM_KEYDOWN || message->message == WM_CHAR) &&
+            message->wParam == VK_TAB)
+            result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    } else if (Message == WM_LBUTTONUP) {
+        native->Control.Click();
+    }
+    return result;
+}
+
+TControl* ControlOf(::HWND Window) {
+    TNative* native = Window ? NativeOf(Window) : nullptr;
+    return native ? &native->Control : nullptr;
+}
+
+// The colours of a child: its text in its font's colour on its own background, or on the
+// form's where it follows the form's colour.
+LRESULT ColorChild(TForm& Form, HDC Context, ::HWND Child) {
+    TNative* native = NativeOf(Child);
+    if (!native)
+        return 0;
+    const TControl& control = native->Control;
+    const TControl& background = control.ParentColor ? static_cast<TControl&>(Form) : control;
+    SetTextColor(Context, win32::ToColorRef(control.Font.Color));
+    SetBkColor(Context, win32::ToColorRef(background.Color));
+    return reinterpret_cast<LRESULT>(NativeOf(WindowOf(background))->Background);
+}
+
+void DockControls(TForm& Form) {
+    AlignControls(Form, Form);
+    for (TComponent* component : Form.Components())
+        if (auto* control = dynamic_cast<TControl*>(component);
+            control && control->Handle && control->Align != alNone)
+            MoveToBounds(*control);
+}
+
+void GiveFocusTo(::HWND Control) {
+    SetFocus(Control);
+    wchar_t className[16] = {};
+    GetClassNameW(Control, className, 16);
+    if (lstrcmpiW(className, L"Edit") == 0)
+        SendMessageA(Control, EM_SETSEL, 0, 0); // the caret at the start
+}
+
+LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+    if (Message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(LParam);
+        SetWindowLongPtrA(Window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    TNative* native = NativeOf(Window);
+    if (!native)
+        return DefWindowProcA(Window, Message, WParam, LParam);
+    auto& form = static_cast<TForm&>(native->Control);
+
+    switch (Message) {
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(Window, &client);
+        FillRect(reinterpret_cast<HDC>(WParam), &client, native->Background);
+        return 1;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return ColorChild(form, reinterpret_cast<HDC>(WParam), reinterpret_cast<::HWND>(LParam));
+    case WM_COMMAND: {
+        const auto child = reinterpret_cast<::HWND>(LParam);
+        const WORD notification = HIWORD(WParam);
+        if (TControl* control = ControlOf(child);
+            control && (notification == BN_CLICKED || notification == STN_CLICKED) &&
+            !dynamic_cast<TMemo*>(control))
+            control->Click();
+        else if (LOWORD(WParam) == IDOK && !child)
+            // Return, which the dialog manager reports as IDOK: a focused button is pressed.
+            if (TControl* focused = ControlOf(GetFocus()); dynamic_cast<TButton*>(focused))
+                focused->Click();
+        return 0;
+    }
+    case WM_SETCURSOR:
+        if (TControl* control = ControlOf(reinterpret_cast<::HWND>(WParam));
+            control && control->Cursor == crHandPoint && LOWORD(LParam) == HTCLIENT) {
+            SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32649))); // IDC_HAND
+            return TRUE;
+        }
+        break;
+    case WM_SIZE:
+        if (WParam != SIZE_MINIMIZED) {
+            form.ClientWidth = LOWORD(LParam);
+            form.ClientHeight = HIWORD(LParam);
+            DockControls(form);
+        }
+        return 0;
+    case WM_ACTIVATE:
+        // A window that is not a dialog keeps no focus of its own: give it back on return.
+        if (LOWORD(WParam) == WA_INACTIVE) {
+            if (const ::HWND focus = GetFocus(); focus && IsChild(Window, focus))
+                native->LastFocus = focus;
+        } else if (native->LastFocus && IsWindowVisible(native->LastFocus)) {
+            SetFocus(native->LastFocus);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        // Closing hides the window; it is destroyed with its form.
+        ShowWindow(Window, SW_HIDE);
+        if (Window == MainWindow)
+            PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(Window, Message, WParam, LParam);
+}
+
+const char* RegisterFormClass(const TForm& Form) {
+    static std::string name;
+    name = std::string(Form.ClassName());
+    WNDCLASSEXA existing{};
+    existing.cbSize = sizeof(existing);
+    const HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (GetClassInfoExA(instance, name.c_str(), &existing))
+        return name.c_str();
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = FormProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, "MAINICON");
+    windowClass.hIconSm = static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
+    windowClass.lpszClassName = name.c_str();
+    RegisterClassExA(&windowClass);
+    return name.c_str();
+}
+
+std::string MemoText(const TMemo& Memo) {
+    std::string text;
+    for (std::size_t i = 0; i < Memo.Lines.size(); ++i)
+        text += (i ? "\r\n" : "") + Memo.Lines[i];
+    return text;
+}
+
+::HWND CreateChild(TControl& Control, ::HWND Parent, int Id) {
+    DWORD style = WS_CHILD | (Control.TabStop ? WS_TABSTOP : 0);
+    DWORD extendedStyle = 0;
+    const char* className = nullptr;
+    std::string text;
+    if (const auto* memo = dynamic_cast<const TMemo*>(&Control)) {
+        className = "EDIT";
+        style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+        extendedStyle = WS_EX_CLIENTEDGE;
+        text = MemoText(*memo);
+    } else if (const auto* button = dynamic_cast<const TButton*>(&Control)) {
+        className = "BUTTON";
+        style |= BS_PUSHBUTTON;
+        text = button->Caption;
+    } else if (const auto* staticText = dynamic_cast<const TStaticText*>(&Control)) {
+        className = "STATIC";
+        constexpr DWORD alignments[] = {SS_LEFT, SS_RIGHT, SS_CENTER};
+        style |= SS_NOTIFY | SS_NOPREFIX | alignments[static_cast<int>(staticText->Alignment)];
+        text = staticText->Caption;
+    } else {
+        return nullptr;
+    }
+    return CreateWindowExA(extendedStyle, className, text.c_str(), style, Control.Left, Control.Top,
+                           Control.Width, Control.Height, Parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+void ConfigureChild(TControl& Control, ::HWND Window) {
+    auto* native = new TNative{Control};
+    native->Font = win32::CreateFontFor(Control.Font);
+    native->Background = CreateSolidBrush(win32::ToColorRef(Control.Color));
+    SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+    SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(native->Font), FALSE);
+    if (dynamic_cast<TMemo*>(&Control)) {
+        // The room Windows leaves beside the text for such a font; Wine's default of half a
+        // character on each side would wrap lines that were laid out to fit. Set after the
+        // font, which resets them.
+        SendMessageA(Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 2));
+        native->ClassProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
+    }
+    Control.Handle = HandleOf(Window);
+    if (Control.Visible)
+        ShowWindow(Window, SW_SHOWNA);
+}
+
+void ShowForm(TForm& Form, ::HWND Window) {
+    TNative* native = NativeOf(Window);
+    if (!native->Shown && Form.Position == poScreenCenter) {
+        RECT work, frame;
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        GetWindowRect(Window, &frame);
+        const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+        SetWindowPos(Window, nullptr, work.left + (work.right - work.left - width) / 2,
+                     work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(Window, SW_SHOWNORMAL);
+    SetForegroundWindow(Window);
+    if (!native->Shown)
+        if (TControl* first = FirstTabStop(Form))
+            GiveFocusTo(WindowOf(*first));
+    native->Shown = true;
+}
+
+} // namespace
+
+void CreateFormHandle(TForm& Form) {
+    auto* native = new TNative{Form};
+    native->Background = CreateSolidBrush(win32::ToColorRef(Form.Color));
+    native->Font = win32::CreateFontFor(Form.Font);
+
+    constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    RECT frame{0, 0, Form.ClientWidth, Form.ClientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    const ::HWND window =
+        CreateWindowExA(0, RegisterFormClass(Form), Form.Caption.c_str(), style, CW_USEDEFAULT,
+                        CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                        nullptr, GetModuleHandleA(nullptr), native);
+    Form.Handle = HandleOf(window);
+    if (!MainWindow)
+        MainWindow = window;
+
+    // Children are made in tab order: the dialog manager tabs in the order they were made.
+    int id = FirstControlId;
+    std::vector<TControl*> controls = TabStopsOf(Form);
+    for (TComponent* component : Form.Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control && !control->TabStop)
+            controls.push_back(control);
+    for (TControl* control : controls)
+        if (const ::HWND child = CreateChild(*control, window, id++))
+            ConfigureChild(*control, child);
+}
+
+void DestroyHandle(TControl& Control) {
+    const ::HWND window = WindowOf(Control);
+    TNative* native = NativeOf(window);
+    if (native && native->ClassProcedure)
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native->ClassProcedure));
+    DestroyWindow(window);
+    if (window == MainWindow)
+        MainWindow = nullptr;
+    if (native) {
+        DeleteObject(native->Font);
+        DeleteObject(native->Background);
+        delete native;
+    }
+    Control.Handle = nullptr;
+}
+
+void SetVisible(TControl& Control, bool Visible) {
+    if (auto* form = dynamic_cast<TForm*>(&Control); form && Visible)
+        ShowForm(*form, WindowOf(Control));
+    else
+        ShowWindow(WindowOf(Control), Visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void CloseForm(TForm& Form) {
+    SendMessageA(WindowOf(Form), WM_CLOSE, 0, 0);
+}
+
+} // namespace vcl::widgetset

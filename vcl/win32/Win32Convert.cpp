@@ -1,0 +1,20 @@
+#include "Win32Convert.h"
+
+namespace vcl::win32 {
+
+COLORREF ToColorRef(TColor Color) {
+    if (IsSystemColor(Color))
+        return GetSysColor(Color & 0xFF);
+    // Stored as red + 256 * green + 65536 * blue: GDI's own layout.
+    return static_cast<COLORREF>(Color & 0xFFFFFF);
+}
+
+HFONT CreateFontFor(const TFont& Font) {
+    return CreateFontA(Font.Height, 0, 0, 0, Font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
+                       Font.Style.Contains(fsItalic), Font.Style.Contains(fsUnderline),
+                       Font.Style.Contains(fsStrikeOut), Font.Charset, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       Font.Name.c_str());
+}
+
+} // namespace vcl::win32

@@ -1,0 +1,26 @@
+#pragma once
+
+// Conversions between the library's values and the Win32 API's, for the Windows backend.
+// Windows' own HWND is ::HWND here; the library's is vcl::HWND.
+
+#include "Graphics.h"
+#include "TControl.h"
+
+#include <windows.h>
+
+namespace vcl::win32 {
+
+inline ::HWND WindowOf(const TControl& Control) {
+    return reinterpret_cast<::HWND>(Control.Handle);
+}
+inline vcl::HWND HandleOf(::HWND Window) {
+    return reinterpret_cast<vcl::HWND>(Window);
+}
+
+// A stored colour as GDI takes it; a system colour as the desktop has it now.
+COLORREF ToColorRef(TColor Color);
+
+// A GDI font for Font at its stored height, in device pixels; the caller deletes it.
+HFONT CreateFontFor(const TFont& Font);
+
+} // namespace vcl::win32
