@@ -3,7 +3,7 @@
 #include "WidgetSet.h"
 #include "core/ApplicationTitle.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace vcl {
 
@@ -31,7 +31,8 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(const std::exception& E) {
-    std::cerr << (Title.empty() ? "Error" : Title) << ": " << E.what() << '\n';
+    // Plain stdio: iostreams would add their locale machinery to every program.
+    std::fprintf(stderr, "%s: %s\n", Title.empty() ? "Error" : Title.c_str(), E.what());
     if (initialized)
         widgetset::ShowErrorBox(Title, E.what());
 }

@@ -1,7 +1,8 @@
 # The Win32 API for the library's Windows backend: a 32-bit GUI program that needs no DLL
 # beyond Windows' own, with ASLR and DEP.
 enable_language(RC)
-add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--dynamicbase,--nxcompat
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--dynamicbase,--nxcompat,--gc-sections
     $<$<CONFIG:Release,MinSizeRel>:-s>)
 
 # vcl_add_resources(target NAME file [NAME file ...]): builds each file into the executable
@@ -13,7 +14,7 @@ function(vcl_add_resources target)
     while(pairs)
         list(POP_FRONT pairs name file)
         get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
-        if(file MATCHES "\\\\.ico$")
+        if(file MATCHES "\\.ico$")
             string(APPEND script "${name} ICON \"${file}\"\n")
         else()
             string(APPEND script "${name} RCDATA \"${file}\"\n")
