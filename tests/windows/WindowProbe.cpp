@@ -3,7 +3,9 @@
 //
 //   window-probe TITLE    prints a line "WIDTHxHEIGHT LEFT TOP FRAMEWIDTH FRAMEHEIGHT": the
 //                         size of the window's client area and where its whole frame is on
-//                         the screen; then the text of each of its controls, one a line
+//                         the screen; then a line for each of its controls, in the order of
+//                         tabbing: "LEFT TOP WIDTH HEIGHT TEXT", its place in the client area
+//                         and its text, whose line breaks are kept
 //
 // Exits 1, saying so, when no window has that title.
 
@@ -13,11 +15,15 @@
 
 namespace {
 
-BOOL CALLBACK PrintText(HWND Control, LPARAM) {
-    char text[1024] = {};
-    GetWindowTextA(Control, text, sizeof text);
-    if (text[0])
-        std::printf("%s\n", text);
+// WM_GETTEXT, unlike GetWindowText, also reads another program's edit boxes.
+BOOL CALLBACK PrintControl(HWND Control, LPARAM Window) {
+    RECT place;
+    GetWindowRect(Control, &place);
+    MapWindowPoints(nullptr, reinterpret_cast<HWND>(Window), reinterpret_cast<POINT*>(&place), 2);
+    char text[4096] = {};
+    SendMessageA(Control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    std::printf("%ld %ld %ld %ld %s\n", place.left, place.top, place.right - place.left,
+                place.bottom - place.top, text);
     return TRUE;
 }
 
@@ -38,6 +44,6 @@ int main(int argc, char** argv) {
     GetWindowRect(window, &frame);
     std::printf("%ldx%ld %ld %ld %ld %ld\n", client.right, client.bottom, frame.left, frame.top,
                 frame.right - frame.left, frame.bottom - frame.top);
-    EnumChildWindows(window, PrintText, 0);
+    EnumChildWindows(window, PrintControl, reinterpret_cast<LPARAM>(window));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Forms and controls as Win32 windows: a window class for the form, and EDIT, BUTTON and
 // STATIC controls made from their controls' properties, children of the form's window.
 
+#include "Exceptions.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TMemo.h"
@@ -272,6 +273,15 @@ void CreateFormHandle(TForm& Form) {
         CreateWindowExA(0, RegisterFormClass(Form), Form.Caption.c_str(), style, CW_USEDEFAULT,
                         CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
                         nullptr, GetModuleHandleA(nullptr), native);
+    if (!window) {
+        // As under Wine with no X display to show it on.
+        const DWORD error = GetLastError();
+        DeleteObject(native->Font);
+        DeleteObject(native->Background);
+        delete native;
+        throw Exception("the window could not be made (Windows error " + std::to_string(error) +
+                        ")");
+    }
     Form.Handle = HandleOf(window);
     if (!MainWindow)
         MainWindow = window;
