@@ -93,7 +93,7 @@ end)",
 
 struct BrokenDescription {
     const char* label;
-    const char* text;
+    std::string text;
     const char* message;
 };
 
@@ -127,6 +127,14 @@ INSTANTIATE_TEST_SUITE_P(
             "UnclosedList",
             "object TestForm: TTestForm\n  object Memo1: TMemo\n    Lines.Strings = (\n      'a'\n",
             "TEST, line 3: a list of texts is not closed with ')'"},
+        BrokenDescription{"NestedTooDeep",
+                          [] {
+                              std::string text;
+                              for (int level = 0; level < 100000; ++level)
+                                  text += "object A: TMemo\n";
+                              return text;
+                          }(),
+                          "TEST, line 18: objects are nested more than 16 deep"},
         BrokenDescription{"NumberTooLarge", "object TestForm: TTestForm\n  Left = 99999999999\nend",
                           "TEST, line 2: the number 99999999999 is too large"},
         BrokenDescription{"TextAfterEnd", "object TestForm: TTestForm\n" CONTROLS "end\nend",

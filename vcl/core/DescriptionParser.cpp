@@ -106,8 +106,15 @@ private:
         return name;
     }
 
-    TDescriptionObject ParseObject() {
+    // Objects nest one call deeper each; a form's controls are one level below it, and no
+    // description needs more than a few levels.
+    static constexpr int DeepestNesting = 16;
+
+    TDescriptionObject ParseObject(int Depth = 0) {
         const int objectLine = line;
+        if (Depth > DeepestNesting)
+            FailAt(objectLine,
+                   "objects are nested more than " + std::to_string(DeepestNesting) + " deep");
         const std::string keyword = Identifier("'object'");
         if (!SameWord(keyword, "object"))
             FailAt(objectLine, "expected 'object', found '" + keyword + "'");
@@ -127,7 +134,7 @@ private:
                 return object;
             if (SameWord(word, "object")) {
                 pos -= word.size();
-                object.Children.push_back(ParseObject());
+                object.Children.push_back(ParseObject(Depth + 1));
                 continue;
             }
             TDescriptionProperty property;

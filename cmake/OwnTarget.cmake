@@ -1,0 +1,37 @@
+# Settings for Quorvane's own targets; third-party code keeps its own.
+
+set(QUORVANE_SANITIZED OFF)
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+    set(QUORVANE_SANITIZED ON)
+endif()
+
+# Position-independent executables, so that the loader can place them anywhere.
+if(NOT WIN32)
+    include(CheckPIESupported)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
+
+function(quorvane_own_target target)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        return()
+    endif()
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+        -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual)
+    if(QUORVANE_WARNINGS_AS_ERRORS)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    # The protections Linux distributions build their programs with. The Windows program has
+    # its platform's own (ASLR, DEP) from the backend's link options.
+    if(NOT WIN32)
+        target_compile_options(${target} PRIVATE
+            -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+        target_link_options(${target} PRIVATE -Wl,-z,relro -Wl,-z,now)
+        # Fortified functions need the optimiser, and get in the way of the sanitizers.
+        if(NOT QUORVANE_SANITIZED)
+            target_compile_options(${target} PRIVATE
+                $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+        endif()
+    endif()
+endfunction()
