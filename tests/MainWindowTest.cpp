@@ -218,9 +218,12 @@ TEST_F(MainWindow, SolvingReportsTheCountThenRevealsTheExplanation) {
 TEST_F(MainWindow, TheSolveButtonWorksFromTheKeyboard) {
     auto* button = WidgetOf(Form1->SolveBtn);
     button->setFocus();
-    const auto box = AnswerMessageBox([&] { QTest::keyClick(button, Qt::Key_Space); });
-    ASSERT_TRUE(box);
-    EXPECT_EQ(box->text, Answer);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        const auto box = AnswerMessageBox([&] { QTest::keyClick(button, key); });
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->text, Answer);
+    }
 }
 
 TEST_F(MainWindow, WhatIsTypedIntoThePanelsChangesNothing) {

@@ -11,6 +11,7 @@
 #include "core/TabOrder.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -106,10 +107,31 @@ QWidget* CreateMemo(TMemo& Memo, QWidget* Window) {
     return edit;
 }
 
+// Return presses the button that has the focus, as on Windows, though it is not the form's
+// default button; Qt's own push buttons take only Space unless they are.
+class TReturnPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(Event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                static_cast<QPushButton*>(Watched)->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+};
+
 QWidget* CreateButton(TButton& Button, QWidget* Window) {
     auto* button = new QPushButton(FromText(Button.Caption), Window);
     button->setAutoDefault(false);
     button->setDefault(false);
+    button->installEventFilter(new TReturnPresses(button));
     QObject::connect(button, &QPushButton::clicked, button, [&Button] { Button.Click(); });
     return button;
 }
