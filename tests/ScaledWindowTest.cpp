@@ -55,6 +55,23 @@ TEST_F(ScaledWindow, IsWhatTheRuleGivesInDevicePixels) {
     }
 }
 
+TEST_F(ScaledWindow, DrawsWithArialOrTheFallbackExpected) {
+    const QString family = QFontInfo(window->font()).family();
+    if (qEnvironmentVariableIsSet("QUORVANE_EXPECT_FALLBACK_FONT"))
+        EXPECT_NE(family, "Liberation Sans") << "no fallback was needed";
+    else
+        EXPECT_EQ(family, "Liberation Sans") << "Arial's metric-compatible stand-in";
+}
+
+TEST_F(ScaledWindow, HasEveryControlInsideTheWindow) {
+    Form1->Memo2->Visible = true;
+    for (const QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_TRUE(window->rect().contains(control->geometry()))
+            << "at " << control->x() << "," << control->y();
+    }
+}
+
 TEST_F(ScaledWindow, KeepsTheFooterDockedAtTheBottomAcrossTheWidth) {
     const QWidget* footer = WidgetOf(Form1->StaticText1);
     EXPECT_EQ(footer->geometry().bottom(), window->height() - 1);
