@@ -14,3 +14,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# The windows preset optimises with -O2: at -O3 this GCC (12, i686, DWARF unwinding) builds
+# the description parser so that an exception thrown in it cannot be caught.

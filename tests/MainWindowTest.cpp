@@ -215,6 +215,16 @@ TEST_F(MainWindow, SolvingReportsTheCountThenRevealsTheExplanation) {
     }
 }
 
+TEST_F(MainWindow, AHundredSolvesInARowGiveTheSameAnswer) {
+    for (int click = 1; click <= 100; ++click) {
+        const auto box =
+            AnswerMessageBox([] { QTest::mouseClick(WidgetOf(Form1->SolveBtn), Qt::LeftButton); });
+        ASSERT_TRUE(box) << "no box at click " << click;
+        ASSERT_EQ(box->text, Answer) << "at click " << click;
+        ASSERT_TRUE(WidgetOf(Form1->Memo2)->isVisible());
+    }
+}
+
 TEST_F(MainWindow, TheSolveButtonWorksFromTheKeyboard) {
     auto* button = WidgetOf(Form1->SolveBtn);
     button->setFocus();

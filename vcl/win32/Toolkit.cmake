@@ -1,8 +1,7 @@
 # The Win32 API for the library's Windows backend: a 32-bit GUI program that needs no DLL
 # beyond Windows' own, with ASLR and DEP.
 enable_language(RC)
-add_compile_options(-ffunction-sections -fdata-sections)
-add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--dynamicbase,--nxcompat,--gc-sections
+add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--dynamicbase,--nxcompat
     $<$<CONFIG:Release,MinSizeRel>:-s>)
 
 # vcl_add_resources(target NAME file [NAME file ...]): builds each file into the executable
