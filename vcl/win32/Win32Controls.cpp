@@ -44,9 +44,14 @@ void MoveToBounds(const TControl& Control) {
 }
 
 // Edit boxes ask for every key; Tab and Shift+Tab are left to the dialog manager so that they
-// move on, as in the stored layout. Clicks are reported to the control.
+// move on, as in the stored layout, and Escape does nothing. Clicks are reported to the
+// control.
 LRESULT CALLBACK EditProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
     TNative* native = NativeOf(Window);
+    // A multi-line edit box that the dialog manager drives closes its parent on Escape, as
+    // if it were a dialog: here that would end the program.
+    if ((Message == WM_KEYDOWN || Message == WM_CHAR) && WParam == VK_ESCAPE)
+        return 0;
     LRESULT result = CallWindowProcA(native->ClassProcedure, Window, Message, WParam, LParam);
     if (Message == WM_GETDLGCODE && LParam) {
         const auto* message = reinterpret_cast<const MSG*>(LParam);
