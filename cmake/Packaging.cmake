@@ -1,0 +1,41 @@
+# Installing Quorvane, and its packages: a Debian package on Linux (cpack -G DEB in
+# build/release), a zip for Windows (cpack in build/windows).
+
+set(CPACK_PACKAGE_NAME quorvane)
+set(CPACK_PACKAGE_VENDOR "The Quorvane Project")
+set(CPACK_PACKAGE_CONTACT "The Quorvane Project <maintainers@quorvane.example.org>")
+set(CPACK_PACKAGE_VERSION
+    "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://quorvane.example.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counting puzzle: the entry codes a burglar might try")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A door lock's entry code is a three-digit odd number with no repeated digit: how many
+codes might a burglar have to try? Quorvane tries every number from 100 to 999, tells
+how many codes it counted, and then shows how the same number follows from a little
+counting.")
+set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/packages")
+
+if(WIN32)
+    install(TARGETS Quorvane RUNTIME DESTINATION .)
+    install(FILES res/README.txt DESTINATION .)
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME "Quorvane-${CPACK_PACKAGE_VERSION}-windows")
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+else()
+    include(GNUInstallDirs)
+    set(id org.example.Quorvane)
+    install(TARGETS Quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES res/linux/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES res/linux/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(DIRECTORY res/linux/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+    install(FILES res/Quorvane.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${id}.svg)
+
+    set(CPACK_GENERATOR DEB)
+    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION games)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+endif()
+
+include(CPack)
