@@ -1,21 +1,16 @@
 #include "QtConvert.h"
 
+#include "core/CodePage1252.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QScreen>
-#include <array>
 #include <cmath>
 
 namespace vcl::qt {
 
 namespace {
-
-// Where code page 1252 differs from Latin-1: 0x80 to 0x9F. Zero marks an unused code.
-constexpr std::array<char16_t, 32> Cp1252High{
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 QPalette::ColorRole RoleOfSystemColor(int Index) {
     switch (Index) {
@@ -35,11 +30,8 @@ QPalette::ColorRole RoleOfSystemColor(int Index) {
 QString FromText(std::string_view Text) {
     QString result;
     result.reserve(static_cast<qsizetype>(Text.size()));
-    for (const char c : Text) {
-        const auto code = static_cast<unsigned char>(c);
-        const char16_t high = code >= 0x80 && code < 0xA0 ? Cp1252High[code - 0x80u] : 0;
-        result += QChar(high ? high : char16_t{code});
-    }
+    for (const char c : Text)
+        result += QChar(static_cast<char16_t>(FromCodePage1252(static_cast<unsigned char>(c))));
     return result;
 }
 
