@@ -5,8 +5,15 @@ if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
     set(QUORVANE_SANITIZED ON)
 endif()
 
+# Native Linux programs are hardened as Debian builds its own; the Windows program has its
+# platform's own protections (ASLR, DEP) from the backend, and WebAssembly runs sandboxed.
+set(QUORVANE_HARDENED OFF)
+if(NOT WIN32 AND NOT EMSCRIPTEN)
+    set(QUORVANE_HARDENED ON)
+endif()
+
 # Position-independent executables, so that the loader can place them anywhere.
-if(NOT WIN32)
+if(QUORVANE_HARDENED)
     include(CheckPIESupported)
     check_pie_supported()
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
@@ -22,9 +29,7 @@ function(quorvane_own_target target)
     if(QUORVANE_WARNINGS_AS_ERRORS)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
-    # The protections Linux distributions build their programs with. The Windows program has
-    # its platform's own (ASLR, DEP) from the backend's link options.
-    if(NOT WIN32)
+    if(QUORVANE_HARDENED)
         target_compile_options(${target} PRIVATE
             -fstack-protector-strong -fstack-clash-protection -fcf-protection)
         target_link_options(${target} PRIVATE -Wl,-z,relro -Wl,-z,now)

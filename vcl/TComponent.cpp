@@ -25,7 +25,8 @@ void TComponent::DestroyComponents() {
 void TComponent::ComponentRemoved(TComponent*) {}
 
 TComponent* TComponent::FindComponent(std::string_view AName) const {
-    const auto found = std::ranges::find(components, AName, &TComponent::Name);
+    const auto found = std::find_if(components.begin(), components.end(),
+                                    [AName](const TComponent* c) { return c->Name == AName; });
     return found == components.end() ? nullptr : *found;
 }
 

@@ -44,7 +44,9 @@ private:
     }
 
     void LoadControl(const TDescriptionObject& Object) {
-        const auto type = std::ranges::find(classes, Object.ClassName, &TControlClass::Name);
+        const auto type = std::find_if(classes.begin(), classes.end(), [&](const TControlClass& c) {
+            return c.Name == Object.ClassName;
+        });
         if (type == classes.end())
             Fail(Object.Line, "unknown class " + Object.ClassName);
         if (Object.Name == form.Name || form.FindComponent(Object.Name))

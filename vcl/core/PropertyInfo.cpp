@@ -46,7 +46,8 @@ constexpr std::array<TEnumName<bool>, 2> BooleanNames{{{"False", false}, {"True"
 
 const TPropertyInfo* FindPropertyIn(std::span<const TPropertyInfo> Properties,
                                     std::string_view Name) {
-    const auto found = std::ranges::find(Properties, Name, &TPropertyInfo::Name);
+    const auto found = std::find_if(Properties.begin(), Properties.end(),
+                                    [Name](const TPropertyInfo& p) { return p.Name == Name; });
     return found == Properties.end() ? nullptr : &*found;
 }
 

@@ -11,7 +11,10 @@ std::vector<TControl*> TabStopsOf(const TControl& Form) {
     for (TComponent* component : Form.Components())
         if (auto* control = dynamic_cast<TControl*>(component); control && control->TabStop)
             stops.push_back(control);
-    std::ranges::stable_sort(stops, {}, [](const TControl* c) { return c->TabOrder; });
+    // By hand: the web build's standard library has no std::ranges algorithms yet.
+    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
+        return a->TabOrder < b->TabOrder;
+    });
     return stops;
 }
 

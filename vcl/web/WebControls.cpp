@@ -1,0 +1,198 @@
+// Forms and controls as elements of the page: the form a block of its client size, memos
+// <textarea>s, the button a <button>, a static text a line that acts as a link. Each is made
+// once from its control's properties; positions are device pixels over the device pixel
+// ratio, in CSS pixels.
+
+#include "TButton.h"
+#include "TForm.h"
+#include "TMemo.h"
+#include "TStaticText.h"
+#include "WebText.h"
+#include "WidgetSet.h"
+#include "core/TabOrder.h"
+
+#include <emscripten.h>
+#include <string>
+
+namespace vcl::widgetset {
+
+namespace {
+
+EM_JS(double, Ratio, (), { return window.devicePixelRatio || 1; });
+
+EM_JS(int, CreateElement,
+      (int parent, const char* tag, const char* css, const char* text, const char* name,
+       int tabStop, int visible, TControl* control),
+      {
+          const element = document.createElement(UTF8ToString(tag));
+          element.style.cssText = UTF8ToString(css);
+          const content = UTF8ToString(text);
+          if (element.tagName == "TEXTAREA") {
+              element.value = content;
+              element.wrap = "soft";
+              element.spellcheck = false;
+          } else {
+              element.textContent = content;
+          }
+          if (element.tagName == "BUTTON")
+              element.type = "button";
+          const accessible = UTF8ToString(name);
+          if (accessible)
+              element.setAttribute("aria-label", accessible);
+          if (element.tagName == "DIV" && parent) {
+              element.setAttribute("role", "link");
+          }
+          if (!tabStop && element.tagName != "DIV")
+              element.tabIndex = -1;
+          element.hidden = !visible;
+          if (control)
+              element.addEventListener(
+                  "click", () = > {
+                      Module["ccall"]("vcl_web_click", null, ["number"], [control], {
+                          async:
+                              true
+                      });
+                  });
+          const elements = Module["vclElements"];
+          (parent ? elements[parent] : document.body).append(element);
+          elements.push(element);
+          return elements.length - 1;
+      });
+
+EM_JS(void, SetElementHidden, (int handle, int hidden),
+      { Module["vclElements"][handle].hidden = !!hidden; });
+
+EM_JS(void, RemoveElement, (int handle), {
+    Module["vclElements"][handle].remove();
+    Module["vclElements"][handle] = null;
+});
+
+EM_JS(void, ShowFormElement, (int handle, const char* caption, int focus), {
+    const form = Module["vclElements"][handle];
+    document.title = UTF8ToString(caption);
+    form.hidden = false;
+    const first = Module["vclElements"][focus];
+    if (first) {
+        first.focus();
+        if (first.setSelectionRange)
+            first.setSelectionRange(0, 0);
+    }
+});
+
+int HandleNumber(const TControl& Control) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(Control.Handle));
+}
+
+std::string Pixels(int DevicePixels) {
+    return std::to_string(DevicePixels / Ratio()) + "px";
+}
+
+std::string CssColor(TColor Color) {
+    if (IsSystemColor(Color)) {
+        switch (Color & 0xFF) {
+        case 5:
+            return "Canvas";
+        case 8:
+            return "CanvasText";
+        default:
+            return "ButtonFace";
+        }
+    }
+    return "rgb(" + std::to_string(RedOf(Color)) + "," + std::to_string(GreenOf(Color)) + "," +
+           std::to_string(BlueOf(Color)) + ")";
+}
+
+std::string CssFont(const TFont& Font) {
+    const int height = Font.Height < 0 ? -Font.Height : Font.Height;
+    std::string family = web::ToUtf8(Font.Name);
+    std::string quoted;
+    for (const char c : family)
+        quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return std::string("font:") + (Font.Style.Contains(fsItalic) ? "italic " : "") +
+           (Font.Style.Contains(fsBold) ? "bold " : "") + Pixels(height) + " \"" + quoted +
+           "\", \"Liberation Sans\", sans-serif;color:" + CssColor(Font.Color) + ";" +
+           "text-decoration:" + (Font.Style.Contains(fsUnderline) ? "underline" : "none") +
+           (Font.Style.Contains(fsStrikeOut) ? " line-through" : "") + ";";
+}
+
+std::string Bounds(const TControl& Control) {
+    return "position:absolute;box-sizing:border-box;margin:0;left:" + Pixels(Control.Left) +
+           ";top:" + Pixels(Control.Top) + ";width:" + Pixels(Control.Width) +
+           ";height:" + Pixels(Control.Height) + ";";
+}
+
+void CreateChild(TControl& Control, int Form) {
+    std::string tag, css = Bounds(Control) + CssFont(Control.Font), text, name;
+    if (const auto* memo = dynamic_cast<const TMemo*>(&Control)) {
+        tag = "textarea";
+        css += "background:" + CssColor(Control.Color) +
+               ";border:1px solid #7a7a7a;padding:2px;resize:none;overflow:hidden;";
+        for (std::size_t i = 0; i < memo->Lines.size(); ++i)
+            text += (i ? "\n" : "") + memo->Lines[i];
+        name = Control.AccessibleName;
+    } else if (const auto* button = dynamic_cast<const TButton*>(&Control)) {
+        tag = "button";
+        css += "padding:0;";
+        text = button->Caption;
+        name = Control.AccessibleName;
+    } else if (const auto* label = dynamic_cast<const TStaticText*>(&Control)) {
+        tag = "div";
+        constexpr const char* alignments[] = {"left", "right", "center"};
+        css += std::string("white-space:nowrap;overflow:hidden;line-height:normal;text-align:") +
+               alignments[static_cast<int>(label->Alignment)] + ";";
+        text = label->Caption;
+        name = Control.AccessibleName.empty() ? label->Caption : Control.AccessibleName;
+    } else {
+        return;
+    }
+    if (Control.Cursor == crHandPoint)
+        css += "cursor:pointer;";
+    const int handle =
+        CreateElement(Form, tag.c_str(), css.c_str(), web::ToUtf8(text).c_str(),
+                      web::ToUtf8(name).c_str(), Control.TabStop, Control.Visible, &Control);
+    Control.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
+}
+
+} // namespace
+
+// Called by the page when a control's element is clicked.
+extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_click(TControl* Control) {
+    Control->Click();
+}
+
+void CreateFormHandle(TForm& Form) {
+    const std::string css =
+        "position:relative;overflow:hidden;flex:none;width:" + Pixels(Form.ClientWidth) +
+        ";height:" + Pixels(Form.ClientHeight) + ";background:" + CssColor(Form.Color) + ";" +
+        CssFont(Form.Font);
+    const int form = CreateElement(0, "div", css.c_str(), "", "", 0, 0, nullptr);
+    Form.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(form));
+    // Elements are made in tab order: the page tabs in the order of its elements.
+    std::vector<TControl*> controls = TabStopsOf(Form);
+    for (TComponent* component : Form.Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control && !control->TabStop)
+            controls.push_back(control);
+    for (TControl* control : controls)
+        CreateChild(*control, form);
+}
+
+void DestroyHandle(TControl& Control) {
+    RemoveElement(HandleNumber(Control));
+    Control.Handle = nullptr;
+}
+
+void SetVisible(TControl& Control, bool Visible) {
+    if (auto* form = dynamic_cast<TForm*>(&Control); form && Visible) {
+        const TControl* first = FirstTabStop(*form);
+        ShowFormElement(HandleNumber(Control), web::ToUtf8(form->Caption).c_str(),
+                        first ? HandleNumber(*first) : 0);
+    } else {
+        SetElementHidden(HandleNumber(Control), !Visible);
+    }
+}
+
+void CloseForm(TForm& Form) {
+    SetElementHidden(HandleNumber(Form), 1);
+}
+
+} // namespace vcl::widgetset

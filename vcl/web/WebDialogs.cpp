@@ -1,0 +1,52 @@
+// Message boxes in a web page: a modal <dialog> that the program waits on until it is
+// dismissed, as on the desktop (Asyncify suspends the program meanwhile).
+
+#include "WebText.h"
+#include "WidgetSet.h"
+
+#include <emscripten.h>
+
+namespace vcl::widgetset {
+
+namespace {
+
+EM_ASYNC_JS(void, ShowDialog, (const char* caption, const char* text, int error), {
+    const dialog = document.createElement("dialog");
+    dialog.className = "vcl-message" + (error ? " vcl-error" : "");
+    const title = document.createElement("h1");
+    title.id = "vcl-message-caption";
+    title.textContent = UTF8ToString(caption);
+    dialog.setAttribute("aria-labelledby", title.id);
+    const body = document.createElement("p");
+    if (error) {
+        const mark = document.createElement("span");
+        mark.className = "vcl-error-mark";
+        mark.setAttribute("aria-hidden", "true");
+        mark.textContent = "\u26D4";
+        body.append(mark);
+    }
+    body.append(UTF8ToString(text));
+    const form = document.createElement("form");
+    form.method = "dialog";
+    const ok = document.createElement("button");
+    ok.textContent = "OK";
+    form.append(ok);
+    dialog.append(title, body, form);
+    document.body.append(dialog);
+    dialog.showModal();
+    ok.focus();
+    await new Promise(resolve = > dialog.addEventListener("close", resolve, {once : true}));
+    dialog.remove();
+});
+
+} // namespace
+
+void ShowMessageBox(std::string_view Caption, std::string_view Text) {
+    ShowDialog(web::ToUtf8(Caption).c_str(), web::ToUtf8(Text).c_str(), 0);
+}
+
+void ShowErrorBox(std::string_view Caption, std::string_view Text) {
+    ShowDialog(web::ToUtf8(Caption).c_str(), web::ToUtf8(Text).c_str(), 1);
+}
+
+} // namespace vcl::widgetset
