@@ -10,6 +10,7 @@ namespace vcl::widgetset {
 
 namespace {
 
+// clang-format off: the body is JavaScript.
 EM_ASYNC_JS(void, ShowDialog, (const char* caption, const char* text, int error), {
     const dialog = document.createElement("dialog");
     dialog.className = "vcl-message" + (error ? " vcl-error" : "");
@@ -35,9 +36,12 @@ EM_ASYNC_JS(void, ShowDialog, (const char* caption, const char* text, int error)
     document.body.append(dialog);
     dialog.showModal();
     ok.focus();
-    await new Promise(resolve = > dialog.addEventListener("close", resolve, {once : true}));
+    await new Promise(function(resolve) {
+        dialog.addEventListener("close", resolve, {once: true});
+    });
     dialog.remove();
 });
+// clang-format on
 
 } // namespace
 
