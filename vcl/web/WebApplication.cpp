@@ -2,10 +2,9 @@
 
 #include "WidgetSet.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <emscripten.h>
-#include <fstream>
-#include <sstream>
 
 namespace vcl::widgetset {
 
@@ -33,14 +32,18 @@ std::string ExecutableFile() {
     return path;
 }
 
-// Resources are files in the module's own file system.
+// Resources are files in the module's own file system. Read with plain stdio: iostreams
+// would double the module.
 std::optional<std::string> LoadResourceText(std::string_view Name) {
-    std::ifstream file("/" + std::string(Name), std::ios::binary);
+    std::FILE* file = std::fopen(("/" + std::string(Name)).c_str(), "rb");
     if (!file)
         return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    std::string text;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, read);
+    std::fclose(file);
+    return text;
 }
 
 // The page's own event loop dispatches from now on; the program's entry returns to it, and
