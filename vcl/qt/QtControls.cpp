@@ -140,8 +140,8 @@ QWidget* CreateStaticText(TStaticText& Text, QWidget* Window) {
     auto* label = new QLabel(FromText(Text.Caption), Window);
     label->setTextFormat(Qt::PlainText);
     constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    // As a Windows static text, the line starts at the top: its descenders and underline
-    // then fall inside a label as high as the font's text.
+    // As a Windows static text, the line starts at the top, so that the row the label keeps
+    // below its text (StaticTextHeight) stays free.
     label->setAlignment(horizontal[static_cast<int>(Text.Alignment)] | Qt::AlignTop);
     SetColors(*label, QPalette::Window, QPalette::WindowText, Text);
     // Following the parent's colour, it lets the form's background show through.
