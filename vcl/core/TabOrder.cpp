@@ -18,6 +18,14 @@ std::vector<TControl*> TabStopsOf(const TControl& Form) {
     return stops;
 }
 
+std::vector<TControl*> ControlsInTabOrder(const TControl& Form) {
+    std::vector<TControl*> controls = TabStopsOf(Form);
+    for (TComponent* component : Form.Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control && !control->TabStop)
+            controls.push_back(control);
+    return controls;
+}
+
 TControl* FirstTabStop(const TControl& Form) {
     for (TControl* control : TabStopsOf(Form))
         if (control->Visible)

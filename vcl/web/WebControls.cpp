@@ -164,11 +164,7 @@ void CreateFormHandle(TForm& Form) {
     const int form = CreateElement(0, "div", css.c_str(), "", "", 0, 0, nullptr);
     Form.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(form));
     // Elements are made in tab order: the page tabs in the order of its elements.
-    std::vector<TControl*> controls = TabStopsOf(Form);
-    for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component); control && !control->TabStop)
-            controls.push_back(control);
-    for (TControl* control : controls)
+    for (TControl* control : ControlsInTabOrder(Form))
         CreateChild(*control, form);
 }
 

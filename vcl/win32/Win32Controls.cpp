@@ -293,11 +293,7 @@ void CreateFormHandle(TForm& Form) {
 
     // Children are made in tab order: the dialog manager tabs in the order they were made.
     int id = FirstControlId;
-    std::vector<TControl*> controls = TabStopsOf(Form);
-    for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component); control && !control->TabStop)
-            controls.push_back(control);
-    for (TControl* control : controls)
+    for (TControl* control : ControlsInTabOrder(Form))
         if (const ::HWND child = CreateChild(*control, window, id++))
             ConfigureChild(*control, child);
 }
