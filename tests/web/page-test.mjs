@@ -1,10 +1,11 @@
 // Drives the web page in Debian's Chromium, headless, through puppeteer-core:
 //
-//   node tests/web/page-test.mjs BUILD_DIR SCREENSHOTS
+//   node page-test.mjs BUILD_DIR SCREENSHOTS DESCRIPTION
 //
-// BUILD_DIR is build/web, with index.html, Quorvane.js and Quorvane.wasm, and broken.html, the
+// The build copies this script beside the packages it installs. BUILD_DIR is build/web, with index.html, Quorvane.js and Quorvane.wasm, and broken.html, the
 // page of the program built with a faulty description. Serves it on 127.0.0.1 on a free port,
 // checks the page at device scale factors 1, 1.25 and 2, and keeps a screenshot of each step.
+// DESCRIPTION is the program's window description, whose texts the page must show.
 
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -14,7 +15,7 @@ import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 
-const [buildDir, shotsDir] = process.argv.slice(2);
+const [buildDir, shotsDir, descriptionFile] = process.argv.slice(2);
 fs.mkdirSync(shotsDir, { recursive: true });
 
 const Answer = "Between 100 and 999 I counted 320 odd numbers with no repeated digits.";
@@ -24,8 +25,7 @@ const descriptionLines = (text, name) => {
     const block = text.split(`object ${name}:`)[1].split("Lines.Strings = (")[1].split(")\n")[0];
     return [...block.matchAll(/^\s*'((?:[^']|'')*)'/gm)].map(m => m[1].replaceAll("''", "'"));
 };
-const description = lines(path.join(path.dirname(new URL(import.meta.url).pathname),
-                                     "../../ui/U_Quorvane.dfm"));
+const description = lines(descriptionFile);
 const puzzleText = descriptionLines(description, "Memo1").join("\n");
 const explanationText = descriptionLines(description, "Memo2").join("\n");
 
