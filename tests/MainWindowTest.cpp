@@ -209,6 +209,7 @@ TEST_F(MainWindow, SolvingReportsTheCountThenRevealsTheExplanation) {
         ASSERT_EQ(box->buttons.size(), 1);
         EXPECT_TRUE(box->applicationModal);
         EXPECT_EQ(box->centre, window->screen()->geometry().center()) << "centred on the screen";
+        EXPECT_EQ(box->owner, window) << "the main window's, which the desktop keeps it above";
         EXPECT_EQ(box->explanationVisible, click == 2) << "hidden until the first OK";
         EXPECT_TRUE(Form1->Memo2->Visible);
         EXPECT_TRUE(WidgetOf(Form1->Memo2)->isVisible());

@@ -3,12 +3,15 @@
 // Helpers for tests that drive the real window on Qt's offscreen platform.
 
 #include "U_Quorvane.h"
+#include "core/SystemColors.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -86,6 +89,33 @@ inline InkRows InkRowsOf(const QWidget* Widget, QColor Ink) {
     return rows;
 }
 
+// The contrast of the text a widget shows against its background, read from the window's
+// pixels inside its border: the commonest colour there is the background, and the one that
+// stands out from it most is the text's.
+inline double ShownTextContrast(const QWidget* Widget, int Border) {
+    const QRect inside = Widget->geometry().adjusted(Border, Border, -Border, -Border);
+    const QImage picture =
+        Widget->window()
+            ->grab(QRect(Widget->parentWidget()->mapTo(Widget->window(), inside.topLeft()),
+                         inside.size()))
+            .toImage();
+    const auto plain = [](QRgb pixel) {
+        return vcl::RgbColor(qRed(pixel), qGreen(pixel), qBlue(pixel));
+    };
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y) | 0xFF000000];
+    QRgb background = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(background))
+            background = it.key();
+    double highest = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        highest = std::max(highest, vcl::ContrastRatio(plain(it.key()), plain(background)));
+    return highest;
+}
+
 // How many lines a memo takes to show its text through the last line that is not empty,
 // word-wrapped lines counted as they show; -1 if that last line is not wholly in view.
 inline int ShownTextLineCount(const TMemo* Memo) {
@@ -129,6 +159,9 @@ struct ShownBox {
     bool explanationVisible = false;
     bool applicationModal = false;
     QPoint centre;
+    const QWidget* owner = nullptr;
+    QColor background;
+    double textContrast = 0;
 };
 
 // Runs Trigger, which is expected to open a modal message box; records the box and
@@ -141,13 +174,17 @@ inline std::optional<ShownBox> AnswerMessageBox(const std::function<void()>& Tri
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || shown)
             return;
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
         shown = ShownBox{box->windowTitle(),
                          box->text(),
                          box->icon(),
                          box->buttons(),
                          Form1->Memo2 && WidgetOf(Form1->Memo2)->isVisible(),
                          box->windowModality() == Qt::ApplicationModal,
-                         box->frameGeometry().center()};
+                         box->frameGeometry().center(),
+                         box->parentWidget(),
+                         box->palette().color(QPalette::Window),
+                         label ? ShownTextContrast(label, 0) : 0};
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     poll.start();

@@ -6,7 +6,7 @@
 namespace vcl {
 
 void ShowMessage(std::string_view Text) {
-    widgetset::ShowMessageBox(Application->Title, Text);
+    widgetset::ShowMessageBox(Application->MainForm, Application->Title, Text);
 }
 
 } // namespace vcl

@@ -13,7 +13,17 @@ using TColor = std::int32_t;
 constexpr TColor clSystemColor = static_cast<TColor>(0xFF000000);
 constexpr TColor clWindow = clSystemColor | 5;
 constexpr TColor clWindowText = clSystemColor | 8;
+constexpr TColor clHighlight = clSystemColor | 13;
+constexpr TColor clHighlightText = clSystemColor | 14;
 constexpr TColor clBtnFace = clSystemColor | 15;
+constexpr TColor clBtnShadow = clSystemColor | 16;
+constexpr TColor clGrayText = clSystemColor | 17;
+constexpr TColor clBtnText = clSystemColor | 18;
+constexpr TColor clBtnHighlight = clSystemColor | 20;
+constexpr TColor cl3DDkShadow = clSystemColor | 21;
+constexpr TColor cl3DLight = clSystemColor | 22;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clBlue = 0xFF0000;
 
 constexpr bool IsSystemColor(TColor Color) {
@@ -27,6 +37,9 @@ constexpr int GreenOf(TColor Color) {
 }
 constexpr int BlueOf(TColor Color) {
     return (Color >> 16) & 0xFF;
+}
+constexpr TColor RgbColor(int Red, int Green, int Blue) {
+    return Red | Green << 8 | Blue << 16;
 }
 
 enum class TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

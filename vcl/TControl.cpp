@@ -77,6 +77,12 @@ void TControl::FollowParent() {
         Color = parent->Color;
 }
 
+TColor TControl::ShownColor(TColor Value) const {
+    if (!IsSystemColor(Value))
+        return Value;
+    return parent ? parent->ShownColor(Value) : widgetset::DesktopColor(Value);
+}
+
 void TControl::Click() {
     if (OnClick)
         OnClick(this);

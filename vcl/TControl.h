@@ -52,6 +52,10 @@ public:
     // Whether the control's height follows a line of its text.
     virtual bool AutoSized() const { return false; }
 
+    // The plain colour that a colour Value is drawn in: a system colour as the control's form
+    // resolves it.
+    virtual TColor ShownColor(TColor Value) const;
+
     // Runs OnClick, as the backend does when the user clicks the control.
     void Click();
 

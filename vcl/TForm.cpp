@@ -7,9 +7,11 @@
 #include "core/Layout.h"
 #include "core/PropertyInfo.h"
 #include "core/Scaling.h"
+#include "core/SystemColors.h"
 
 #include <array>
 #include <cctype>
+#include <vector>
 
 namespace vcl {
 
@@ -85,7 +87,22 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
     ScaleForm(*this, *this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
     AdjustAutoSizes(*this, widgetset::StaticTextHeight);
     AlignControls(*this, *this);
+    ChooseSystemColors();
     widgetset::CreateFormHandle(*this);
+}
+
+void TForm::ChooseSystemColors() {
+    std::vector<TTextColors> pairs{{Font.Color, Color}};
+    for (TComponent* component : Components())
+        if (const auto* control = dynamic_cast<const TControl*>(component))
+            pairs.push_back({control->Font.Color, control->Color});
+    classicColors = DesktopColorsClashWith(pairs, widgetset::DesktopColor);
+}
+
+TColor TForm::ShownColor(TColor Value) const {
+    if (!IsSystemColor(Value))
+        return Value;
+    return classicColors ? ClassicSystemColor(Value) : widgetset::DesktopColor(Value);
 }
 
 void TForm::Show() {

@@ -34,7 +34,17 @@ public:
     void Show();
     void Close();
 
+    // The desktop's value of a system colour; or its classic light value, for all of them at
+    // once, where the desktop's would leave a text of the form too faint to read (a dark
+    // theme against the form's fixed pale panels). Chosen as the form loads.
+    TColor ShownColor(TColor Value) const override;
+    bool UsesClassicColors() const { return classicColors; }
+
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
+
+private:
+    bool classicColors = false;
+    void ChooseSystemColors();
 };
 
 } // namespace vcl

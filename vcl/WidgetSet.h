@@ -36,6 +36,8 @@ void RunMessageLoop();
 int DisplayPixelsPerInch();
 // The height of the text "0" in Font at the display's density, in device pixels.
 int TextHeight(const TFont& Font);
+// The value the desktop gives a system colour now, as a plain colour.
+TColor DesktopColor(TColor SystemColor);
 // The height an auto-sized one-line static text in Font takes so that all it draws, its
 // descenders and underline included, is in view; in device pixels.
 int StaticTextHeight(const TFont& Font);
@@ -54,8 +56,9 @@ void CloseForm(TForm& Form);
 // --- dialogs
 
 // A modal box with Caption, Text and one OK button, centred on the screen; returns once it
-// is dismissed. An error box carries the platform's error icon.
-void ShowMessageBox(std::string_view Caption, std::string_view Text);
-void ShowErrorBox(std::string_view Caption, std::string_view Text);
+// is dismissed. It belongs to Owner's window (the desktop keeps it above that window), or to
+// none when Owner is null or has no window. An error box carries the platform's error icon.
+void ShowMessageBox(const TForm* Owner, std::string_view Caption, std::string_view Text);
+void ShowErrorBox(const TForm* Owner, std::string_view Caption, std::string_view Text);
 
 } // namespace vcl::widgetset

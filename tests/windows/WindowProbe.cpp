@@ -10,6 +10,8 @@
 //   window-probe --minimise TITLE, window-probe --restore TITLE
 //                         minimises or restores the window, as its title bar's button and the
 //                         taskbar would
+//   window-probe --owner TITLE
+//                         prints the title of the window that owns it, or an empty line
 //
 // Exits 1, saying so, when no window has that title.
 
@@ -58,8 +60,9 @@ HWND ShownWindowTitled(const char* Title) {
 
 int main(int argc, char** argv) {
     const std::string command = argc == 3 ? argv[1] : "";
-    if (argc != 2 && !(argc == 3 && (command == "--minimise" || command == "--restore"))) {
-        std::fprintf(stderr, "usage: window-probe [--minimise | --restore] TITLE\n");
+    if (argc != 2 && !(argc == 3 && (command == "--minimise" || command == "--restore" ||
+                                     command == "--owner"))) {
+        std::fprintf(stderr, "usage: window-probe [--minimise | --restore | --owner] TITLE\n");
         return 2;
     }
     const char* title = argv[argc - 1];
@@ -67,6 +70,13 @@ int main(int argc, char** argv) {
     if (!window) {
         std::fprintf(stderr, "no window is titled %s\n", title);
         return 1;
+    }
+    if (command == "--owner") {
+        char owner[256] = {};
+        if (const HWND ownerWindow = GetWindow(window, GW_OWNER))
+            GetWindowTextA(ownerWindow, owner, sizeof owner);
+        std::printf("%s\n", owner);
+        return 0;
     }
     if (!command.empty()) {
         ShowWindow(window, command == "--minimise" ? SW_MINIMIZE : SW_RESTORE);

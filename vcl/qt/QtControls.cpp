@@ -83,8 +83,8 @@ private:
 void SetColors(QWidget& Widget, QPalette::ColorRole Background, QPalette::ColorRole Foreground,
                const TControl& Control) {
     QPalette palette = Widget.palette();
-    palette.setColor(Background, qt::ToQColor(Control.Color));
-    palette.setColor(Foreground, qt::ToQColor(Control.Font.Color));
+    palette.setColor(Background, qt::ToQColor(Control.ShownColor(Control.Color)));
+    palette.setColor(Foreground, qt::ToQColor(Control.ShownColor(Control.Font.Color)));
     Widget.setPalette(palette);
 }
 
@@ -207,6 +207,7 @@ void CreateFormHandle(TForm& Form) {
     window->setObjectName(FromText(Form.Name));
     window->setWindowTitle(FromText(Form.Caption));
     window->setFont(qt::ToQFont(Form.Font));
+    window->setPalette(qt::PaletteOf(Form));
     SetColors(*window, QPalette::Window, QPalette::WindowText, Form);
     window->setAutoFillBackground(true);
     window->resize(ToLogical(Form.ClientWidth), ToLogical(Form.ClientHeight));

@@ -10,23 +10,6 @@
 
 namespace vcl::qt {
 
-namespace {
-
-QPalette::ColorRole RoleOfSystemColor(int Index) {
-    switch (Index) {
-    case 5:
-        return QPalette::Base;
-    case 8:
-        return QPalette::WindowText;
-    case 15:
-        return QPalette::Button;
-    default:
-        return QPalette::Window;
-    }
-}
-
-} // namespace
-
 QString FromText(std::string_view Text) {
     QString result;
     result.reserve(static_cast<qsizetype>(Text.size()));
@@ -36,8 +19,6 @@ QString FromText(std::string_view Text) {
 }
 
 QColor ToQColor(TColor Color) {
-    if (IsSystemColor(Color))
-        return QApplication::palette().color(RoleOfSystemColor(Color & 0xFF));
     return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
 }
 

@@ -7,16 +7,24 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <string_view>
+
+namespace vcl {
+class TForm;
+} // namespace vcl
 
 namespace vcl::qt {
 
 // The library's texts are single-byte, in Windows code page 1252.
 QString FromText(std::string_view Text);
 
+// A plain colour; a control's system colours are resolved first (TControl::ShownColor).
 QColor ToQColor(TColor Color);
+// The form window's palette: the system colours as the form shows them.
+QPalette PaletteOf(const TForm& Form);
 
 // Device pixels, as the library counts them, to Qt's device-independent ones and back.
 double DevicePixelRatio();

@@ -1,6 +1,7 @@
 // Message boxes on Qt.
 
 #include "QtConvert.h"
+#include "TForm.h"
 #include "WidgetSet.h"
 
 #include <QGuiApplication>
@@ -31,9 +32,14 @@ protected:
     }
 };
 
-void ShowBox(QMessageBox::Icon Icon, std::string_view Caption, std::string_view Text) {
+void ShowBox(const TForm* Owner, QMessageBox::Icon Icon, std::string_view Caption,
+             std::string_view Text) {
+    // A child of the owner's window, it is that window's transient (X11) or child (Wayland),
+    // so the desktop keeps it above it. It takes the desktop's look, not the form's colours.
+    QWidget* parent = Owner ? qt::WidgetOf(*Owner) : nullptr;
     // Application-modal, it keeps the user from the other windows until it is dismissed.
-    TCenteredMessageBox box(Icon, qt::FromText(Caption), qt::FromText(Text), QMessageBox::Ok);
+    TCenteredMessageBox box(Icon, qt::FromText(Caption), qt::FromText(Text), QMessageBox::Ok,
+                            parent);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -42,12 +48,12 @@ void ShowBox(QMessageBox::Icon Icon, std::string_view Caption, std::string_view 
 
 } // namespace
 
-void ShowMessageBox(std::string_view Caption, std::string_view Text) {
-    ShowBox(QMessageBox::NoIcon, Caption, Text);
+void ShowMessageBox(const TForm* Owner, std::string_view Caption, std::string_view Text) {
+    ShowBox(Owner, QMessageBox::NoIcon, Caption, Text);
 }
 
-void ShowErrorBox(std::string_view Caption, std::string_view Text) {
-    ShowBox(QMessageBox::Critical, Caption, Text);
+void ShowErrorBox(const TForm* Owner, std::string_view Caption, std::string_view Text) {
+    ShowBox(Owner, QMessageBox::Critical, Caption, Text);
 }
 
 } // namespace vcl::widgetset

@@ -45,11 +45,12 @@ EM_ASYNC_JS(void, ShowDialog, (const char* caption, const char* text, int error)
 
 } // namespace
 
-void ShowMessageBox(std::string_view Caption, std::string_view Text) {
+// The page is the one window: a modal dialog already stands above everything on it.
+void ShowMessageBox(const TForm*, std::string_view Caption, std::string_view Text) {
     ShowDialog(web::ToUtf8(Caption).c_str(), web::ToUtf8(Text).c_str(), 0);
 }
 
-void ShowErrorBox(std::string_view Caption, std::string_view Text) {
+void ShowErrorBox(const TForm*, std::string_view Caption, std::string_view Text) {
     ShowDialog(web::ToUtf8(Caption).c_str(), web::ToUtf8(Text).c_str(), 1);
 }
 
