@@ -52,14 +52,12 @@ TColor ClassicSystemColor(TColor SystemColor) {
 
 bool DesktopColorsClashWith(std::span<const TTextColors> Pairs,
                             const std::function<TColor(TColor)>& Desktop) {
-    return std::ranges::any_of(Pairs, [&](const TTextColors& Pair) {
-        if (IsSystemColor(Pair.Text) == IsSystemColor(Pair.Background))
-            return false;
-        const auto shown = [&](TColor Color) {
-            return IsSystemColor(Color) ? Desktop(Color) : Color;
-        };
-        return ContrastRatio(shown(Pair.Text), shown(Pair.Background)) < MinimumTextContrast;
-    });
+    const auto shown = [&](TColor Color) { return IsSystemColor(Color) ? Desktop(Color) : Color; };
+    for (const TTextColors& pair : Pairs)
+        if (IsSystemColor(pair.Text) != IsSystemColor(pair.Background) &&
+            ContrastRatio(shown(pair.Text), shown(pair.Background)) < MinimumTextContrast)
+            return true;
+    return false;
 }
 
 } // namespace vcl

@@ -61,6 +61,7 @@ void InitializeApplication() {
     // desktop's density (Xft.dpi) as the screen's logical dpi.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TheQApplication = new QApplication(ArgumentCount, Arguments);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VCL_DESKTOP_FILE_NAME));
     SetApplicationIcon();
 }
 

@@ -23,36 +23,41 @@ EM_JS(double, Ratio, (), { return window.devicePixelRatio || 1; });
 // clang-format off: the bodies are JavaScript.
 EM_JS(int, CreateElement,
       (int parent, const char* tag, const char* css, const char* text, const char* name,
-       int tabStop, int visible, TControl* control), {
-    const element = document.createElement(UTF8ToString(tag));
-    element.style.cssText = UTF8ToString(css);
-    const content = UTF8ToString(text);
-    if (element.tagName == "TEXTAREA") {
-        element.value = content;
-        element.wrap = "soft";
-        element.spellcheck = false;
-    } else {
-        element.textContent = content;
-    }
-    if (element.tagName == "BUTTON")
-        element.type = "button";
-    const accessible = UTF8ToString(name);
-    if (accessible)
-        element.setAttribute("aria-label", accessible);
-    if (element.tagName == "DIV" && parent)
-        element.setAttribute("role", "link");
-    if (!tabStop && element.tagName != "DIV")
-        element.tabIndex = -1;
-    element.hidden = !visible;
-    if (control)
-        element.addEventListener("click", function() {
-            Module["ccall"]("vcl_web_click", null, ["number"], [control], {async: true});
-        });
-    const elements = Module["vclElements"];
-    (parent ? elements[parent] : document.body).append(element);
-    elements.push(element);
-    return elements.length - 1;
-});
+       int tabStop, int visible, TControl* control),
+      {
+          const element = document.createElement(UTF8ToString(tag));
+          element.style.cssText = UTF8ToString(css);
+          const content = UTF8ToString(text);
+          if (element.tagName == "TEXTAREA") {
+              element.value = content;
+              element.wrap = "soft";
+              element.spellcheck = false;
+          } else {
+              element.textContent = content;
+          }
+          if (element.tagName == "BUTTON")
+              element.type = "button";
+          const accessible = UTF8ToString(name);
+          if (accessible)
+              element.setAttribute("aria-label", accessible);
+          if (element.tagName == "DIV" && parent)
+              element.setAttribute("role", "link");
+          if (!tabStop && element.tagName != "DIV")
+              element.tabIndex = -1;
+          element.hidden = !visible;
+          if (control)
+              element.addEventListener(
+                  "click", function() {
+                      Module["ccall"]("vcl_web_click", null, ["number"], [control], {
+                          async:
+                              true
+                      });
+                  });
+          const elements = Module["vclElements"];
+          (parent ? elements[parent] : document.body).append(element);
+          elements.push(element);
+          return elements.length - 1;
+      });
 // clang-format on
 
 EM_JS(void, SetElementHidden, (int handle, int hidden),
@@ -83,22 +88,14 @@ std::string Pixels(int DevicePixels) {
     return std::to_string(DevicePixels / Ratio()) + "px";
 }
 
+// A plain colour; a control's system colours are resolved first (TControl::ShownColor).
 std::string CssColor(TColor Color) {
-    if (IsSystemColor(Color)) {
-        switch (Color & 0xFF) {
-        case 5:
-            return "Canvas";
-        case 8:
-            return "CanvasText";
-        default:
-            return "ButtonFace";
-        }
-    }
     return "rgb(" + std::to_string(RedOf(Color)) + "," + std::to_string(GreenOf(Color)) + "," +
            std::to_string(BlueOf(Color)) + ")";
 }
 
-std::string CssFont(const TFont& Font) {
+std::string CssFont(const TControl& Control) {
+    const TFont& Font = Control.Font;
     const int height = Font.Height < 0 ? -Font.Height : Font.Height;
     std::string family = web::ToUtf8(Font.Name);
     std::string quoted;
@@ -106,8 +103,8 @@ std::string CssFont(const TFont& Font) {
         quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     return std::string("font:") + (Font.Style.Contains(fsItalic) ? "italic " : "") +
            (Font.Style.Contains(fsBold) ? "bold " : "") + Pixels(height) + " \"" + quoted +
-           "\", \"Liberation Sans\", sans-serif;color:" + CssColor(Font.Color) + ";" +
-           "text-decoration:" + (Font.Style.Contains(fsUnderline) ? "underline" : "none") +
+           "\", \"Liberation Sans\", sans-serif;color:" + CssColor(Control.ShownColor(Font.Color)) +
+           ";" + "text-decoration:" + (Font.Style.Contains(fsUnderline) ? "underline" : "none") +
            (Font.Style.Contains(fsStrikeOut) ? " line-through" : "") + ";";
 }
 
@@ -118,10 +115,10 @@ std::string Bounds(const TControl& Control) {
 }
 
 void CreateChild(TControl& Control, int Form) {
-    std::string tag, css = Bounds(Control) + CssFont(Control.Font), text, name;
+    std::string tag, css = Bounds(Control) + CssFont(Control), text, name;
     if (const auto* memo = dynamic_cast<const TMemo*>(&Control)) {
         tag = "textarea";
-        css += "background:" + CssColor(Control.Color) +
+        css += "background:" + CssColor(Control.ShownColor(Control.Color)) +
                ";border:1px solid #7a7a7a;padding:2px;resize:none;overflow:hidden;";
         for (std::size_t i = 0; i < memo->Lines.size(); ++i)
             text += (i ? "\n" : "") + memo->Lines[i];
@@ -159,8 +156,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_click(TControl* Control) {
 void CreateFormHandle(TForm& Form) {
     const std::string css =
         "position:relative;overflow:hidden;flex:none;width:" + Pixels(Form.ClientWidth) +
-        ";height:" + Pixels(Form.ClientHeight) + ";background:" + CssColor(Form.Color) + ";" +
-        CssFont(Form.Font);
+        ";height:" + Pixels(Form.ClientHeight) +
+        ";background:" + CssColor(Form.ShownColor(Form.Color)) + ";" + CssFont(Form);
     const int form = CreateElement(0, "div", css.c_str(), "", "", 0, 0, nullptr);
     Form.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(form));
     // Elements are made in tab order: the page tabs in the order of its elements.

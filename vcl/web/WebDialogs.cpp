@@ -36,9 +36,8 @@ EM_ASYNC_JS(void, ShowDialog, (const char* caption, const char* text, int error)
     document.body.append(dialog);
     dialog.showModal();
     ok.focus();
-    await new Promise(function(resolve) {
-        dialog.addEventListener("close", resolve, {once: true});
-    });
+    await new Promise(
+        function(resolve) { dialog.addEventListener("close", resolve, {once : true}); });
     dialog.remove();
 });
 // clang-format on

@@ -1,10 +1,13 @@
-// The display's density and text metrics in a web page, in device pixels.
+// The display's density, the browser's system colours and text metrics in a web page, in
+// device pixels.
 
 #include "WebText.h"
 #include "WidgetSet.h"
+#include "core/SystemColors.h"
 
 #include <cmath>
 #include <emscripten.h>
+#include <utility>
 
 namespace vcl::widgetset {
 
@@ -22,7 +25,34 @@ EM_JS(int, MeasureZero, (const char* family, int pixels, int bold, int italic), 
     return Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
 });
 
+// A CSS system colour as the browser resolves it, as red + 256 * green + 65536 * blue. The
+// body is JavaScript, which clang-format would break.
+// clang-format off
+EM_JS(int, ResolveCssColor, (const char* keyword), {
+    const probe = document.createElement("span");
+    probe.style.color = UTF8ToString(keyword);
+    document.body.append(probe);
+    const [red, green, blue] = getComputedStyle(probe).color.match(/[0-9.]+/g).map(Number);
+    probe.remove();
+    return red | green << 8 | blue << 16;
+});
+// clang-format on
+
+constexpr std::pair<TColor, const char*> CssSystemColors[] = {
+    {clWindow, "Canvas"},       {clWindowText, "CanvasText"},
+    {clHighlight, "Highlight"}, {clHighlightText, "HighlightText"},
+    {clBtnFace, "ButtonFace"},  {clGrayText, "GrayText"},
+    {clBtnText, "ButtonText"},
+};
+
 } // namespace
+
+TColor DesktopColor(TColor SystemColor) {
+    for (const auto& [color, keyword] : CssSystemColors)
+        if (color == SystemColor)
+            return ResolveCssColor(keyword);
+    return ClassicSystemColor(SystemColor);
+}
 
 int DisplayPixelsPerInch() {
     return static_cast<int>(std::lround(96 * DevicePixelRatio()));

@@ -77,8 +77,8 @@ LRESULT ColorChild(TForm& Form, HDC Context, ::HWND Child) {
         return 0;
     const TControl& control = native->Control;
     const TControl& background = control.ParentColor ? static_cast<TControl&>(Form) : control;
-    SetTextColor(Context, win32::ToColorRef(control.Font.Color));
-    SetBkColor(Context, win32::ToColorRef(background.Color));
+    SetTextColor(Context, win32::ToColorRef(control.ShownColor(control.Font.Color)));
+    SetBkColor(Context, win32::ToColorRef(background.ShownColor(background.Color)));
     return reinterpret_cast<LRESULT>(NativeOf(WindowOf(background))->Background);
 }
 
@@ -229,7 +229,7 @@ std::string MemoText(const TMemo& Memo) {
 void ConfigureChild(TControl& Control, ::HWND Window) {
     auto* native = new TNative{Control};
     native->Font = win32::CreateFontFor(Control.Font);
-    native->Background = CreateSolidBrush(win32::ToColorRef(Control.Color));
+    native->Background = CreateSolidBrush(win32::ToColorRef(Control.ShownColor(Control.Color)));
     SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
     SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(native->Font), FALSE);
     if (dynamic_cast<TMemo*>(&Control)) {
@@ -268,7 +268,7 @@ void ShowForm(TForm& Form, ::HWND Window) {
 
 void CreateFormHandle(TForm& Form) {
     auto* native = new TNative{Form};
-    native->Background = CreateSolidBrush(win32::ToColorRef(Form.Color));
+    native->Background = CreateSolidBrush(win32::ToColorRef(Form.ShownColor(Form.Color)));
     native->Font = win32::CreateFontFor(Form.Font);
 
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;

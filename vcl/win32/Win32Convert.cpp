@@ -2,10 +2,8 @@
 
 namespace vcl::win32 {
 
+// Stored as red + 256 * green + 65536 * blue: GDI's own layout.
 COLORREF ToColorRef(TColor Color) {
-    if (IsSystemColor(Color))
-        return GetSysColor(Color & 0xFF);
-    // Stored as red + 256 * green + 65536 * blue: GDI's own layout.
     return static_cast<COLORREF>(Color & 0xFFFFFF);
 }
 

@@ -17,7 +17,8 @@ inline vcl::HWND HandleOf(::HWND Window) {
     return reinterpret_cast<vcl::HWND>(Window);
 }
 
-// A stored colour as GDI takes it; a system colour as the desktop has it now.
+// A plain colour as GDI takes it; a control's system colours are resolved first
+// (TControl::ShownColor).
 COLORREF ToColorRef(TColor Color);
 
 // A GDI font for Font at its stored height, in device pixels; the caller deletes it.

@@ -1,4 +1,4 @@
-// The display's density and text metrics on Windows, through GDI.
+// The display's density, its system colours and text metrics on Windows, through GDI.
 
 #include "WidgetSet.h"
 #include "Win32Convert.h"
@@ -27,6 +27,10 @@ int DisplayPixelsPerInch() {
     const int density = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return density;
+}
+
+TColor DesktopColor(TColor SystemColor) {
+    return static_cast<TColor>(GetSysColor(SystemColor & 0xFF));
 }
 
 int TextHeight(const TFont& Font) {
