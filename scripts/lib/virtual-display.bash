@@ -4,9 +4,10 @@
 readonly screen_width=1920 screen_height=1200
 
 work=$(mktemp -d)
-xvfb_pid="" program_pid=""
+xvfb_pid="" program_pid="" window_manager_pid=""
 cleanup() {
     [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+    [[ -n "$window_manager_pid" ]] && kill "$window_manager_pid" 2>/dev/null || true
     [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -48,6 +49,30 @@ start_virtual_display() {
         echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
     fi
 }
+
+# Starts a window manager (metacity, openbox, xfwm4) on the display and waits until it has
+# taken charge of it.
+start_window_manager() {
+    "$1" >"$work/window-manager.log" 2>&1 &
+    window_manager_pid=$!
+    wait_for "the window manager $1" manages_the_display
+}
+manages_the_display() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# Sets X, Y, WIDTH and HEIGHT to where a window's client area is on the screen.
+read_client_area() {
+    eval "$(xwininfo -id "$1" | sed -n -e 's/^ *Absolute upper-left X: *\(-*[0-9]*\)$/X=\1/p' \
+        -e 's/^ *Absolute upper-left Y: *\(-*[0-9]*\)$/Y=\1/p' -e 's/^ *Width: *\([0-9]*\)$/WIDTH=\1/p' \
+        -e 's/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
+}
+# The frame a window manager drew around a window: "LEFT RIGHT TOP BOTTOM".
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ','; }
+# The windows that X lists after a "window id #" in a property, one a line, in decimal.
+window_ids() { grep -o '0x[0-9a-f]*' | while read -r id; do echo $((id)); done; }
+# The window a window is transient for (a dialog's main window).
+transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | window_ids; }
+# The managed windows from the bottom of the stack to its top.
+stacking_order() { xprop -root _NET_CLIENT_LIST_STACKING | window_ids; }
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 is_shown() { [[ -n "$(window_named "$1")" ]]; }
