@@ -20,8 +20,6 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTextDocument>
-#include <QTimer>
-#include <QWindow>
 #include <utility>
 
 namespace vcl::widgetset {
@@ -41,33 +39,19 @@ void ApplyBounds(const TControl& Control) {
                                    ToLogical(Control.Top + Control.Height) - top);
 }
 
-// Centres the whole window on the screen, its frame included as far as it is known yet.
-// The native window knows the frame's current extents; the widget may keep older ones.
-void CentreOnScreen(QWidget& Window) {
-    QWindow* native = Window.windowHandle();
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && native) {
-        QRect frame = native->frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        native->setFramePosition(frame.topLeft());
-    }
-}
-
 // The form's window. A resize keeps the face's client size and the docked controls in step.
 class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm& AForm) : form(AForm) {}
     bool Shown = false;
-    // A window manager frames the window only once it is mapped; until then a centred
-    // window is centred without its frame, and is centred again once its frame is known.
+    // Set by the first show of a centred form, until the window is first drawn.
     bool CentreWhenFramed = false;
 
 protected:
-    // A window manager sets the frame's extents before it maps the window, so they are
-    // known by the time the window is first drawn.
     void paintEvent(QPaintEvent* Event) override {
         QWidget::paintEvent(Event);
-        if (std::exchange(CentreWhenFramed, false) && !windowHandle()->frameMargins().isNull())
-            QTimer::singleShot(0, this, [this] { CentreOnScreen(*this); });
+        if (std::exchange(CentreWhenFramed, false))
+            qt::CentreOnceFramed(*this);
     }
 
     void resizeEvent(QResizeEvent* Event) override {
@@ -211,7 +195,7 @@ void ConfigureCommon(QWidget& Widget, TControl& Control) {
 void ShowFormWindow(TForm& Form, TFormWindow& Window) {
     if (!Window.Shown && Form.Position == poScreenCenter) {
         Window.winId();
-        CentreOnScreen(Window);
+        qt::CentreOnScreen(Window);
         Window.CentreWhenFramed = true;
     }
     Window.show();

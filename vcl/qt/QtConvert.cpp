@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 namespace vcl::qt {
@@ -60,6 +62,20 @@ QFont ToQFont(const TFont& Font) {
     if (const double ratio = DevicePixelRatio(); ratio != 1.0)
         font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() / ratio)));
     return font;
+}
+
+void CentreOnScreen(QWidget& Window) {
+    QWindow* native = Window.windowHandle();
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && native) {
+        QRect frame = native->frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        native->setFramePosition(frame.topLeft());
+    }
+}
+
+void CentreOnceFramed(QWidget& Window) {
+    if (!Window.windowHandle()->frameMargins().isNull())
+        QTimer::singleShot(0, &Window, [&Window] { CentreOnScreen(Window); });
 }
 
 } // namespace vcl::qt

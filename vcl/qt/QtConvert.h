@@ -36,6 +36,14 @@ QFont ToDeviceQFont(const TFont& Font);
 // The same font for a widget, sized in Qt's logical pixels.
 QFont ToQFont(const TFont& Font);
 
+// Centres a window on the screen, its frame included as far as the desktop has told it yet:
+// the native window knows the frame's current extents, the widget may keep older ones.
+void CentreOnScreen(QWidget& Window);
+// A window manager frames a window only once it is mapped, having set the frame's extents by
+// the time the window is first drawn; called then, this centres the window again where it
+// has a frame.
+void CentreOnceFramed(QWidget& Window);
+
 inline QWidget* WidgetOf(const TControl& Control) {
     return reinterpret_cast<QWidget*>(Control.Handle);
 }

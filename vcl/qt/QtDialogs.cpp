@@ -4,19 +4,19 @@
 #include "TForm.h"
 #include "WidgetSet.h"
 
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
+#include <utility>
 
 namespace vcl::widgetset {
 
 namespace {
 
 // A message box that opens centred on the screen. Its size is only known once it is about
-// to be shown, so it is placed then, before it is mapped.
+// to be shown, so it is placed then, before it is mapped, and again once it is framed.
 class TCenteredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -24,12 +24,17 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override {
         QMessageBox::showEvent(Event);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            move(frame.topLeft());
-        }
+        qt::CentreOnScreen(*this);
+        framed = false;
     }
+    void paintEvent(QPaintEvent* Event) override {
+        QMessageBox::paintEvent(Event);
+        if (!std::exchange(framed, true))
+            qt::CentreOnceFramed(*this);
+    }
+
+private:
+    bool framed = false;
 };
 
 void ShowBox(const TForm* Owner, QMessageBox::Icon Icon, std::string_view Caption,
