@@ -20,44 +20,40 @@ namespace {
 
 EM_JS(double, Ratio, (), { return window.devicePixelRatio || 1; });
 
-// clang-format off: the bodies are JavaScript.
+// The bodies are JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(int, CreateElement,
       (int parent, const char* tag, const char* css, const char* text, const char* name,
-       int tabStop, int visible, TControl* control),
-      {
-          const element = document.createElement(UTF8ToString(tag));
-          element.style.cssText = UTF8ToString(css);
-          const content = UTF8ToString(text);
-          if (element.tagName == "TEXTAREA") {
-              element.value = content;
-              element.wrap = "soft";
-              element.spellcheck = false;
-          } else {
-              element.textContent = content;
-          }
-          if (element.tagName == "BUTTON")
-              element.type = "button";
-          const accessible = UTF8ToString(name);
-          if (accessible)
-              element.setAttribute("aria-label", accessible);
-          if (element.tagName == "DIV" && parent)
-              element.setAttribute("role", "link");
-          if (!tabStop && element.tagName != "DIV")
-              element.tabIndex = -1;
-          element.hidden = !visible;
-          if (control)
-              element.addEventListener(
-                  "click", function() {
-                      Module["ccall"]("vcl_web_click", null, ["number"], [control], {
-                          async:
-                              true
-                      });
-                  });
-          const elements = Module["vclElements"];
-          (parent ? elements[parent] : document.body).append(element);
-          elements.push(element);
-          return elements.length - 1;
-      });
+       int tabStop, int visible, TControl* control), {
+    const element = document.createElement(UTF8ToString(tag));
+    element.style.cssText = UTF8ToString(css);
+    const content = UTF8ToString(text);
+    if (element.tagName == "TEXTAREA") {
+        element.value = content;
+        element.wrap = "soft";
+        element.spellcheck = false;
+    } else {
+        element.textContent = content;
+    }
+    if (element.tagName == "BUTTON")
+        element.type = "button";
+    const accessible = UTF8ToString(name);
+    if (accessible)
+        element.setAttribute("aria-label", accessible);
+    if (element.tagName == "DIV" && parent)
+        element.setAttribute("role", "link");
+    if (!tabStop && element.tagName != "DIV")
+        element.tabIndex = -1;
+    element.hidden = !visible;
+    if (control)
+        element.addEventListener("click", function() {
+            Module["ccall"]("vcl_web_click", null, ["number"], [control], {async: true});
+        });
+    const elements = Module["vclElements"];
+    (parent ? elements[parent] : document.body).append(element);
+    elements.push(element);
+    return elements.length - 1;
+});
 // clang-format on
 
 EM_JS(void, SetElementHidden, (int handle, int hidden),

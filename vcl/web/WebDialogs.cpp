@@ -10,7 +10,8 @@ namespace vcl::widgetset {
 
 namespace {
 
-// clang-format off: the body is JavaScript.
+// The body is JavaScript, which clang-format would break.
+// clang-format off
 EM_ASYNC_JS(void, ShowDialog, (const char* caption, const char* text, int error), {
     const dialog = document.createElement("dialog");
     dialog.className = "vcl-message" + (error ? " vcl-error" : "");
@@ -36,8 +37,9 @@ EM_ASYNC_JS(void, ShowDialog, (const char* caption, const char* text, int error)
     document.body.append(dialog);
     dialog.showModal();
     ok.focus();
-    await new Promise(
-        function(resolve) { dialog.addEventListener("close", resolve, {once : true}); });
+    await new Promise(function(resolve) {
+        dialog.addEventListener("close", resolve, {once: true});
+    });
     dialog.remove();
 });
 // clang-format on
