@@ -2,9 +2,11 @@
 //
 //   node page-test.mjs BUILD_DIR SCREENSHOTS DESCRIPTION
 //
-// The build copies this script beside the packages it installs. BUILD_DIR is build/web, with index.html, Quorvane.js and Quorvane.wasm, and broken.html, the
-// page of the program built with a faulty description. Serves it on 127.0.0.1 on a free port,
-// checks the page at device scale factors 1, 1.25 and 2, and keeps a screenshot of each step.
+// The build copies this script beside the packages it installs. BUILD_DIR is build/web: its
+// site/ holds the page's files as installed for a host, and broken.html is the page of the
+// program built with a faulty description. Serves both on 127.0.0.1 on a free port, checks
+// the page at device scale factors 1, 1.25 and 2, on a phone's width and zoomed, when it
+// cannot load, and with axe; keeps a screenshot of each step.
 // DESCRIPTION is the program's window description, whose texts the page must show.
 
 import assert from "node:assert/strict";
@@ -13,7 +15,10 @@ import fs from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
+import { createRequire } from "node:module";
 import puppeteer from "puppeteer-core";
+
+const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 const [buildDir, shotsDir, descriptionFile] = process.argv.slice(2);
 fs.mkdirSync(shotsDir, { recursive: true });
@@ -29,12 +34,17 @@ const description = lines(descriptionFile);
 const puzzleText = descriptionLines(description, "Memo1").join("\n");
 const explanationText = descriptionLines(description, "Memo2").join("\n");
 
-// A tiny static server for the build folder.
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
+// A tiny static server: the site at the top, the test pages under /test/, and the site
+// without its module under /missing-module/.
+const siteDir = path.join(buildDir, "site");
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".svg": "image/svg+xml", ".png": "image/png" };
 const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, "http://x").pathname) || "index.html";
-    const file = path.join(buildDir, name);
-    if (!fs.existsSync(file)) {
+    const address = new URL(request.url, "http://x").pathname;
+    const name = path.basename(address) || "index.html";
+    const folder = address.startsWith("/test/") ? buildDir : siteDir;
+    const file = path.join(folder, name);
+    if (!fs.existsSync(file) || (address.startsWith("/missing-module/") && name.endsWith(".wasm"))) {
         response.writeHead(404).end();
         return;
     }
@@ -64,20 +74,28 @@ const check = async (name, body) => {
     }
 };
 
-async function openPage(file, scale) {
+async function openPage(file, scale, viewport = { width: 1500, height: 1100 }) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1500, height: 1100, deviceScaleFactor: scale });
+    await page.setViewport({ ...viewport, deviceScaleFactor: scale });
     // Records what the footer asks to open instead of opening it.
     await page.evaluateOnNewDocument(() => {
         window.opened = [];
         window.open = (...request) => { window.opened.push(request); return null; };
     });
     const started = Date.now();
-    await page.goto(`${origin}/${file}`);
+    await page.goto(file.includes(":") ? file : `${origin}/${file}`);
     return { page, started };
 }
 
-const formSelector = "body > div";
+// The form's client area, inside its window.
+const formSelector = "main > .vcl-window > div";
+const linkSelector = "main a[href]";
+// The ids of the rules axe finds broken on the page as it is now.
+async function axeViolations(page) {
+    if (!await page.evaluate(() => typeof axe != "undefined"))
+        await page.addScriptTag({ path: axeSource });
+    return page.evaluate(async () => (await axe.run()).violations.map(v => `${v.id}: ${v.nodes.map(n => n.target).join(" ")}`));
+}
 const shown = (page, selector) => page.$eval(selector, e => !e.hidden && e.offsetParent !== null);
 
 for (const scale of [1, 1.25, 2]) {
@@ -110,9 +128,23 @@ for (const scale of [1, 1.25, 2]) {
         continue;
     }
 
-    await check("the page is titled with the form's caption", async () => {
+    await check("the page is titled with the form's caption, also its heading", async () => {
         assert.equal(await page.title(), "The Quorvane Problem");
+        assert.deepEqual(await page.$$eval("h1", all => all.map(h => h.textContent)),
+                         ["The Quorvane Problem"]);
     });
+    await check("the page has its icon and a description", async () => {
+        const icons = await page.$$eval("link[rel=icon]", all => all.map(l => [l.type, l.href]));
+        assert.deepEqual(icons.map(([type]) => type), ["image/svg+xml", "image/png"]);
+        for (const [type, href] of icons) {
+            const answer = await fetch(href);
+            assert.equal(answer.status, 200, href);
+            assert.equal(answer.headers.get("content-type"), type, href);
+        }
+        const description = await page.$eval("meta[name=description]", m => m.content);
+        assert.match(description, /three-digit odd number/);
+    });
+    await check("axe finds nothing at start", async () => assert.deepEqual(await axeViolations(page), []));
     await check("both panels hold their texts exactly", async () => {
         const values = await page.$$eval("textarea", all => all.map(e => e.value));
         assert.deepEqual(values, [puzzleText, explanationText]);
@@ -125,12 +157,32 @@ for (const scale of [1, 1.25, 2]) {
         assert.deepEqual(focus, ["TEXTAREA", 0, 0]);
         assert.equal(await shown(page, "textarea:nth-of-type(2)"), false);
     });
-    await check("Tab passes the hidden explanation and never reaches the footer", async () => {
+    await check("Tab passes the hidden explanation, then reaches the footer's link", async () => {
         await page.keyboard.press("Tab");
         assert.equal(await page.evaluate(() => document.activeElement.textContent), "Solve it");
-        const footer = await page.$eval("[role=link]", e => [e.tabIndex, e.getAttribute("aria-label"),
-                                                               getComputedStyle(e).cursor]);
-        assert.deepEqual(footer, [-1, "Copyright (C) 2026, The Quorvane Project, https://quorvane.example.org/", "pointer"]);
+        await page.keyboard.press("Tab");
+        const footer = await page.evaluate(() => {
+            const e = document.activeElement, style = getComputedStyle(e);
+            return [e.tagName, e.getAttribute("href"), e.target, e.rel, e.textContent, style.cursor,
+                    style.fontWeight, style.textDecorationLine, style.color, style.textAlign];
+        });
+        assert.deepEqual(footer, ["A", Address, "_blank", "noopener noreferrer",
+                                  "Copyright (C) 2026, The Quorvane Project, https://quorvane.example.org/",
+                                  "pointer", "700", "underline", "rgb(0, 0, 255)", "center"]);
+        const docked = await page.evaluate(selector => {
+            const form = document.querySelector(selector).getBoundingClientRect();
+            const link = document.activeElement.getBoundingClientRect();
+            return [link.left - form.left, link.width - form.width, form.bottom - link.bottom];
+        }, formSelector);
+        assert.deepEqual(docked, [0, 0, 0], "docked at the bottom across the width");
+        await page.keyboard.press("Enter");
+        assert.deepEqual(await page.evaluate(() => window.opened.splice(0)),
+                         [[Address, "_blank", "noopener,noreferrer"]], "Enter opens it once");
+        await page.keyboard.down("Shift");
+        await page.keyboard.press("Tab");
+        await page.keyboard.press("Tab");
+        await page.keyboard.up("Shift");
+        assert.equal(await page.evaluate(() => document.activeElement.tagName), "TEXTAREA");
     });
     for (const round of [1, 2]) {
         await check(`solve ${round}: the box, then the explanation`, async () => {
@@ -145,6 +197,8 @@ for (const scale of [1, 1.25, 2]) {
             }));
             assert.deepEqual(box, { caption: "Quorvane", text: Answer, buttons: ["OK"], name: "Quorvane", modal: true });
             assert.equal(await shown(page, "textarea:nth-of-type(2)"), round === 2, "the explanation while the box is up");
+            if (round === 1)
+                assert.deepEqual(await axeViolations(page), [], "axe, with the box up");
             await page.screenshot({ path: path.join(shotsDir, `answer-${round}.png`) });
             await page.click("dialog[open] button");
             await page.waitForFunction(() => !document.querySelector("dialog"));
@@ -152,16 +206,90 @@ for (const scale of [1, 1.25, 2]) {
         });
     }
     await page.screenshot({ path: path.join(shotsDir, "explained.png") });
-    await check("the footer asks for the address once, in a new tab", async () => {
-        await page.click("[role=link]");
+    await check("axe finds nothing after the box", async () => assert.deepEqual(await axeViolations(page), []));
+    await check("a click on the footer asks for the address once, in a new tab", async () => {
+        const pages = (await browser.pages()).length;
+        await page.click(linkSelector);
         assert.deepEqual(await page.evaluate(() => window.opened),
                          [[Address, "_blank", "noopener,noreferrer"]]);
+        assert.equal(page.url(), `${origin}/index.html`, "the page stays");
+        assert.equal((await browser.pages()).length, pages, "the link did not open a page of its own as well");
     });
     await page.close();
 }
 
+// A phone's width, and a desktop browser zoomed to 200 %: the window is reachable whole.
+for (const [label, viewport, scale] of [["360 px wide", { width: 360, height: 740 }, 1],
+                                        ["zoomed to 200 %", { width: 750, height: 550 }, 2]]) {
+    await check(`${label}: the window starts at the page's edge and scrolls into view whole`, async () => {
+        const { page } = await openPage("index.html", scale, viewport);
+        await page.waitForSelector("textarea", { visible: true });
+        // In the document's coordinates, wherever it is scrolled to.
+        const frame = await page.$eval(".vcl-window", e => {
+            const r = e.getBoundingClientRect();
+            return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY };
+        });
+        assert.ok(frame.left >= 0 && frame.top >= 0, `the window is at ${frame.left},${frame.top}`);
+        const reach = await page.evaluate(() => [document.scrollingElement.scrollWidth,
+                                                 document.scrollingElement.scrollHeight]);
+        assert.ok(reach[0] >= frame.right && reach[1] >= frame.bottom, `scrolls to ${reach}, window ends at ${frame.right},${frame.bottom}`);
+        await page.screenshot({ path: path.join(shotsDir, `${label.replaceAll(" ", "-")}.png`) });
+        const button = await page.$("button");
+        await button.scrollIntoView();
+        await button.click();
+        await page.waitForSelector("dialog[open]");
+        const box = await page.$eval("dialog[open]", d => d.getBoundingClientRect().toJSON());
+        assert.ok(box.left >= 0 && box.right <= viewport.width, `the box spans ${box.left}..${box.right}`);
+        await page.screenshot({ path: path.join(shotsDir, `${label.replaceAll(" ", "-")}-answer.png`) });
+        await page.click("dialog[open] button");
+        await page.waitForFunction(() => !document.querySelector("dialog"));
+        await page.close();
+    });
+}
+
+// The contrast of an element's text against the page behind it, as WCAG 2 counts it.
+const textContrast = (page, selector) => page.$eval(selector, e => {
+    const channels = colour => colour.match(/[0-9.]+/g).slice(0, 3).map(Number);
+    const luminance = colour => {
+        const [r, g, b] = channels(colour).map(c => {
+            c /= 255;
+            return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [a, b] = [luminance(getComputedStyle(e).color),
+                    luminance(getComputedStyle(document.body).backgroundColor)];
+    return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+});
+
+for (const [label, address, says] of [
+    ["its module missing", "missing-module/index.html", /Quorvane\.wasm, did not load/],
+    ["opened from a file", `file://${siteDir}/index.html`, /opened from a file/],
+]) {
+    await check(`${label}: the page says what failed and what to do`, async () => {
+        const { page } = await openPage(address, 1);
+        await page.waitForSelector("#load-failure", { visible: true });
+        const note = await page.$eval("#load-failure", e => e.textContent);
+        assert.match(note, says);
+        assert.match(note, /Serve this folder over HTTP/);
+        assert.ok(await textContrast(page, "#load-failure") >= 4.5, "readable");
+        assert.equal(await page.$(".vcl-window"), null, "no window");
+        await page.screenshot({ path: path.join(shotsDir, `${label.replaceAll(" ", "-")}.png`) });
+        await page.close();
+    });
+}
+
+await check("without JavaScript the page says it needs it, readably", async () => {
+    const page = await browser.newPage();
+    await page.setJavaScriptEnabled(false);
+    await page.goto(`${origin}/index.html`);
+    assert.match(await page.$eval("noscript p", e => e.textContent), /needs JavaScript/);
+    assert.ok(await textContrast(page, "noscript p") >= 4.5, "readable");
+    await page.close();
+});
+
 await check("a description that cannot be used shows the error box and no form", async () => {
-    const { page } = await openPage("broken.html", 1);
+    const { page } = await openPage("test/broken.html", 1);
     await page.waitForSelector("dialog[open]");
     const box = await page.$eval("dialog[open]", d => [d.querySelector("h1").textContent,
         d.querySelector("p").textContent, !!d.querySelector(".vcl-error-mark")]);

@@ -1,7 +1,7 @@
-// Forms and controls as elements of the page: the form a block of its client size, memos
-// <textarea>s, the button a <button>, a static text a line that acts as a link. Each is made
-// once from its control's properties; positions are device pixels over the device pixel
-// ratio, in CSS pixels.
+// Forms and controls as elements of the page: the form a window, its caption a title bar
+// above a block of its client size; memos <textarea>s, the button a <button>, a static text
+// a line, and a link where it names a web address. Each is made once from its control's
+// properties; positions are device pixels over the device pixel ratio, in CSS pixels.
 
 #include "TButton.h"
 #include "TForm.h"
@@ -24,7 +24,7 @@ EM_JS(double, Ratio, (), { return window.devicePixelRatio || 1; });
 // clang-format off
 EM_JS(int, CreateElement,
       (int parent, const char* tag, const char* css, const char* text, const char* name,
-       int tabStop, int visible, TControl* control), {
+       const char* address, int tabStop, int visible, TControl* control), {
     const element = document.createElement(UTF8ToString(tag));
     element.style.cssText = UTF8ToString(css);
     const content = UTF8ToString(text);
@@ -32,7 +32,7 @@ EM_JS(int, CreateElement,
         element.value = content;
         element.wrap = "soft";
         element.spellcheck = false;
-    } else {
+    } else if (parent) {
         element.textContent = content;
     }
     if (element.tagName == "BUTTON")
@@ -40,37 +40,67 @@ EM_JS(int, CreateElement,
     const accessible = UTF8ToString(name);
     if (accessible)
         element.setAttribute("aria-label", accessible);
-    if (element.tagName == "DIV" && parent)
-        element.setAttribute("role", "link");
-    if (!tabStop && element.tagName != "DIV")
+    // A link is a tab stop, as on the web; made after the window's own tab stops, it comes
+    // after them.
+    if (element.tagName == "A") {
+        element.href = UTF8ToString(address);
+        element.target = "_blank";
+        element.rel = "noopener noreferrer";
+    } else if (!tabStop) {
         element.tabIndex = -1;
+    }
     element.hidden = !visible;
     if (control)
-        element.addEventListener("click", function() {
+        element.addEventListener("click", function(event) {
+            // A plain click or Enter runs the program's handler, which opens the address once;
+            // a link's other ways (a new tab, a middle click) stay the browser's.
+            if (element.tagName == "A") {
+                if (event.button != 0 || event.ctrlKey || event.shiftKey || event.metaKey ||
+                    event.altKey)
+                    return;
+                event.preventDefault();
+            }
             Module["ccall"]("vcl_web_click", null, ["number"], [control], {async: true});
         });
     const elements = Module["vclElements"];
-    (parent ? elements[parent] : document.body).append(element);
+    if (parent) {
+        elements[parent].append(element);
+    } else {
+        // A form: a window whose caption is the page's heading, drawn as a title bar.
+        const frame = document.createElement("div");
+        frame.className = "vcl-window";
+        frame.hidden = true;
+        const title = document.createElement("h1");
+        title.className = "vcl-caption";
+        title.textContent = content;
+        frame.append(title, element);
+        element.vclFrame = frame;
+        (document.querySelector("main") || document.body).append(frame);
+    }
     elements.push(element);
     return elements.length - 1;
 });
 // clang-format on
 
-EM_JS(void, SetElementHidden, (int handle, int hidden),
-      { Module["vclElements"][handle].hidden = !!hidden; });
+EM_JS(void, SetElementHidden, (int handle, int hidden), {
+    const element = Module["vclElements"][handle];
+    (element.vclFrame || element).hidden = !!hidden;
+});
 
 EM_JS(void, RemoveElement, (int handle), {
-    Module["vclElements"][handle].remove();
+    const element = Module["vclElements"][handle];
+    (element.vclFrame || element).remove();
     Module["vclElements"][handle] = null;
 });
 
 EM_JS(void, ShowFormElement, (int handle, const char* caption, int focus), {
     const form = Module["vclElements"][handle];
     document.title = UTF8ToString(caption);
-    form.hidden = false;
+    form.vclFrame.hidden = false;
     const first = Module["vclElements"][focus];
     if (first) {
-        first.focus();
+        // The page opens at the window's top left, on a narrow screen too.
+        first.focus({preventScroll: true});
         if (first.setSelectionRange)
             first.setSelectionRange(0, 0);
     }
@@ -110,8 +140,16 @@ std::string Bounds(const TControl& Control) {
            ";height:" + Pixels(Control.Height) + ";";
 }
 
+// The web address a text names, from "https://" or "http://" to the next space; or nothing.
+std::string WebAddressIn(std::string_view Text) {
+    for (const std::string_view scheme : {"https://", "http://"})
+        if (const auto start = Text.find(scheme); start != std::string_view::npos)
+            return std::string(Text.substr(start, Text.find(' ', start) - start));
+    return {};
+}
+
 void CreateChild(TControl& Control, int Form) {
-    std::string tag, css = Bounds(Control) + CssFont(Control), text, name;
+    std::string tag, css = Bounds(Control) + CssFont(Control), text, name, address;
     if (const auto* memo = dynamic_cast<const TMemo*>(&Control)) {
         tag = "textarea";
         css += "background:" + CssColor(Control.ShownColor(Control.Color)) +
@@ -125,7 +163,9 @@ void CreateChild(TControl& Control, int Form) {
         text = button->Caption;
         name = Control.AccessibleName;
     } else if (const auto* label = dynamic_cast<const TStaticText*>(&Control)) {
-        tag = "div";
+        address = WebAddressIn(label->Caption);
+        tag = address.empty() ? "div" : "a";
+        css += "display:block;";
         constexpr const char* alignments[] = {"left", "right", "center"};
         css += std::string("white-space:nowrap;overflow:hidden;line-height:normal;text-align:") +
                alignments[static_cast<int>(label->Alignment)] + ";";
@@ -136,9 +176,9 @@ void CreateChild(TControl& Control, int Form) {
     }
     if (Control.Cursor == crHandPoint)
         css += "cursor:pointer;";
-    const int handle =
-        CreateElement(Form, tag.c_str(), css.c_str(), web::ToUtf8(text).c_str(),
-                      web::ToUtf8(name).c_str(), Control.TabStop, Control.Visible, &Control);
+    const int handle = CreateElement(Form, tag.c_str(), css.c_str(), web::ToUtf8(text).c_str(),
+                                     web::ToUtf8(name).c_str(), web::ToUtf8(address).c_str(),
+                                     Control.TabStop, Control.Visible, &Control);
     Control.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
 }
 
@@ -154,7 +194,9 @@ void CreateFormHandle(TForm& Form) {
         "position:relative;overflow:hidden;flex:none;width:" + Pixels(Form.ClientWidth) +
         ";height:" + Pixels(Form.ClientHeight) +
         ";background:" + CssColor(Form.ShownColor(Form.Color)) + ";" + CssFont(Form);
-    const int form = CreateElement(0, "div", css.c_str(), "", "", 0, 0, nullptr);
+    // Shown with its window, which starts hidden.
+    const int form = CreateElement(0, "div", css.c_str(), web::ToUtf8(Form.Caption).c_str(), "", "",
+                                   0, 1, nullptr);
     Form.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(form));
     // Elements are made in tab order: the page tabs in the order of its elements.
     for (TControl* control : ControlsInTabOrder(Form))
