@@ -93,6 +93,7 @@ EM_JS(void, RemoveElement, (int handle), {
     Module["vclElements"][handle] = null;
 });
 
+// clang-format off
 EM_JS(void, ShowFormElement, (int handle, const char* caption, int focus), {
     const form = Module["vclElements"][handle];
     document.title = UTF8ToString(caption);
@@ -105,6 +106,7 @@ EM_JS(void, ShowFormElement, (int handle, const char* caption, int focus), {
             first.setSelectionRange(0, 0);
     }
 });
+// clang-format on
 
 int HandleNumber(const TControl& Control) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(Control.Handle));
