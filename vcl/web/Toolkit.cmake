@@ -1,19 +1,31 @@
 # The DOM, through Emscripten, for the library's web backend: the page, its script and its
 # module. Asyncify lets a message box wait for OK as on the desktop.
 
-# vcl_add_resources(target NAME file [NAME file ...]): builds each file into the module's
-# file system as /NAME, where LoadResourceText finds it; a NAME without a file is passed over.
+# vcl_add_resources(target NAME file [NAME file ...]): builds each file into the module as
+# the resource NAME, where LoadResourceText finds it; a NAME without a file is passed over.
+# They are bytes of a source made for the target, so the module needs no file system.
 function(vcl_add_resources target)
     set(pairs ${ARGN})
+    set(resources)
+    set(files)
     while(pairs)
         list(POP_FRONT pairs name file)
         if(NOT file)
             continue()
         endif()
         get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
-        target_link_options(${target} PRIVATE "SHELL:--embed-file ${file}@/${name}")
-        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${file}")
+        list(APPEND resources "${name}=${file}")
+        list(APPEND files "${file}")
     endwhile()
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
+    add_custom_command(OUTPUT "${source}"
+        COMMAND ${CMAKE_COMMAND} "-DRESOURCES=${resources}" "-DOUTPUT=${source}"
+                -P "${PROJECT_SOURCE_DIR}/vcl/web/EmbedResources.cmake"
+        DEPENDS ${files} "${PROJECT_SOURCE_DIR}/vcl/web/EmbedResources.cmake"
+        COMMENT "Building the resources of ${target} into it"
+        VERBATIM)
+    target_sources(${target} PRIVATE "${source}")
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/vcl")
 endfunction()
 
 # vcl_icon_resource(pictures out_var): nothing; a page has no window icon of its own.

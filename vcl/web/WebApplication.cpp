@@ -1,8 +1,8 @@
 // The application and its resources in a web page.
 
+#include "WebResources.h"
 #include "WidgetSet.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <emscripten.h>
 
@@ -32,18 +32,12 @@ std::string ExecutableFile() {
     return path;
 }
 
-// Resources are files in the module's own file system. Read with plain stdio: iostreams
-// would double the module.
+// Resources are bytes built into the module: it has no file system to keep them in.
 std::optional<std::string> LoadResourceText(std::string_view Name) {
-    std::FILE* file = std::fopen(("/" + std::string(Name)).c_str(), "rb");
-    if (!file)
-        return std::nullopt;
-    std::string text;
-    char buffer[4096];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-        text.append(buffer, read);
-    std::fclose(file);
-    return text;
+    for (const web::TResource* resource = web::Resources; resource->Name; ++resource)
+        if (Name == resource->Name)
+            return std::string(reinterpret_cast<const char*>(resource->Data), resource->Size);
+    return std::nullopt;
 }
 
 // The page's own event loop dispatches from now on; the program's entry returns to it, and
