@@ -247,6 +247,21 @@ for (const [label, viewport, scale] of [["360 px wide", { width: 360, height: 74
     });
 }
 
+await check("on a phone the window shows whole, zoomed out to fit its width", async () => {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await page.goto(`${origin}/index.html`);
+    await page.waitForSelector("textarea", { visible: true });
+    await page.waitForFunction(() => visualViewport.scale < 1);
+    const fit = await page.evaluate(() => {
+        const frame = document.querySelector(".vcl-window").getBoundingClientRect();
+        return [frame.left, frame.right, visualViewport.width];
+    });
+    assert.ok(fit[0] >= 0 && fit[1] <= fit[2], `the window spans ${fit[0]}..${fit[1]}, the screen shows 0..${fit[2]}`);
+    await page.screenshot({ path: path.join(shotsDir, "phone.png") });
+    await page.close();
+});
+
 // The contrast of an element's text against the page behind it, as WCAG 2 counts it.
 const textContrast = (page, selector) => page.$eval(selector, e => {
     const channels = colour => colour.match(/[0-9.]+/g).slice(0, 3).map(Number);
