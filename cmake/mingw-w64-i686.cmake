@@ -15,5 +15,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
-# The windows preset optimises with -O2: at -O3 this GCC (12, i686, DWARF unwinding) builds
+# Release builds optimise with -O2, not -O3: at -O3 this GCC (12, i686, DWARF unwinding) builds
 # the description parser so that an exception thrown in it cannot be caught.
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")

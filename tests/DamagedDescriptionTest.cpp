@@ -56,4 +56,49 @@ TEST(DamagedDescription, AByteChangedAnywhereLoadsOrIsRefused) {
     EXPECT_GT(refused, 0);
 }
 
+struct Damage {
+    const char* label;
+    const char* original;
+    const char* damaged;
+    const char* refusal; // empty: it still loads
+};
+
+class DamagedPlace : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedPlace, LoadsOrIsRefusedForWhatIsWrong) {
+    std::string text = ProgramDescription();
+    const auto at = text.find(GetParam().original);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string_view(GetParam().original).size(), GetParam().damaged);
+    TForm1 form(nullptr);
+    const auto load = [&] {
+        LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(text, "TFORM1"),
+                        "TFORM1");
+    };
+    if (*GetParam().refusal == '\0') {
+        EXPECT_NO_THROW(load());
+        return;
+    }
+    try {
+        load();
+        ADD_FAILURE() << "loaded";
+    } catch (const EReadError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(GetParam().refusal));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedPlace,
+    testing::Values(
+        Damage{"ALetterOfTheCaption", "'The Quorvane Problem'", "'The Quorvane Prxblem'", ""},
+        Damage{"APropertysName", "  Caption = 'The", "  Captiox = 'The", "has no property Captiox"},
+        Damage{"AnUnknownClass", ": TMemo", ": TMemx", "unknown class TMemx"},
+        Damage{"AHandlersName", "OnClick = SolveBtnClick", "OnClick = SolveBtnClicx",
+               "SolveBtnClicx"},
+        Damage{"AFieldsControlRenamed",
+               "object SolveBtn:", "object SolveBtx:", "needs a TButton named SolveBtn"},
+        Damage{"ANumberMadeAWord", "ClientWidth = 888", "ClientWidth = 8x8", "line 7"},
+        Damage{"AnUnendedString", "'The Quorvane Problem'", "'The Quorvane Problem", "line 5"}),
+    [](const testing::TestParamInfo<Damage>& param) { return param.param.label; });
+
 } // namespace

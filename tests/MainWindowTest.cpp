@@ -83,7 +83,8 @@ struct ControlSetting {
 };
 
 TEST_F(MainWindow, TheControlsAreAsDescribed) {
-    const int footerHeight = vcl::widgetset::StaticTextHeight(Form1->StaticText1->Font);
+    // The footer's height is its line's (checked below), docked at the bottom.
+    const int footerHeight = WidgetOf(Form1->StaticText1)->height();
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     const ControlSetting settings[] = {
         {"StaticText1", QRect(0, 633 - footerHeight, 888, footerHeight), 0, QColor(), 17,
@@ -151,6 +152,18 @@ TEST_F(MainWindow, TheButtonIsAPlainTabStop) {
     EXPECT_FALSE(button->autoDefault());
     EXPECT_EQ(button->focusPolicy(), Qt::StrongFocus);
     EXPECT_TRUE(button->shortcut().isEmpty()) << "no accelerator key";
+
+    // Neither the form's default button nor its cancel button: Return in a panel breaks the
+    // line, and Escape does nothing.
+    auto* memo1 = WidgetOf<QPlainTextEdit>(Form1->Memo1);
+    memo1->setFocus();
+    const auto box = AnswerMessageBox([&] {
+        QTest::keyClick(memo1, Qt::Key_Escape);
+        QTest::keyClick(memo1, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(box) << "a key solved the puzzle: " << box->text.toStdString();
+    EXPECT_TRUE(memo1->toPlainText().startsWith("\nThe entry code"));
 }
 
 TEST_F(MainWindow, TheFooterIsACentredLinkOnTheWindowsColour) {
@@ -203,11 +216,12 @@ TEST_F(MainWindow, SolvingReportsTheCountThenRevealsTheExplanation) {
         const auto box =
             AnswerMessageBox([] { QTest::mouseClick(WidgetOf(Form1->SolveBtn), Qt::LeftButton); });
         ASSERT_TRUE(box) << "no message box appeared";
-        EXPECT_EQ(box->caption, QString::fromStdString(Application->Title));
+        EXPECT_EQ(box->caption, "window_test") << "the title rule, on this test's executable";
         EXPECT_EQ(box->text, Answer);
         EXPECT_EQ(box->icon, QMessageBox::NoIcon);
         ASSERT_EQ(box->buttons.size(), 1);
         EXPECT_TRUE(box->applicationModal);
+        EXPECT_FALSE(box->mainWindowTookInput) << "a click and typing reached the main window";
         EXPECT_EQ(box->centre, window->screen()->geometry().center()) << "centred on the screen";
         EXPECT_EQ(box->owner, window) << "the main window's, which the desktop keeps it above";
         EXPECT_EQ(box->explanationVisible, click == 2) << "hidden until the first OK";

@@ -1,4 +1,5 @@
-// Runs window tests on Qt's offscreen platform with the application object initialised.
+// Runs window tests on Qt's offscreen platform with the application object initialised: on
+// a desktop too, where they would otherwise take the real screen and start a real browser.
 
 #include <Vcl.h>
 
@@ -7,8 +8,7 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QUORVANE_TEST_SCREEN);
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QUORVANE_TEST_SCREEN);
     Application->Initialize();
     return RUN_ALL_TESTS();
 }

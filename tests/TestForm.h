@@ -3,16 +3,19 @@
 #include <Vcl.h>
 
 // A small form class for the library's own tests: one memo, one button and a handler that
-// counts its calls.
+// counts its calls, and throws when told to.
 class TTestForm : public TForm {
 public:
     TMemo* Memo1 = nullptr;
     TButton* Button1 = nullptr;
     int Clicks = 0;
     TObject* LastSender = nullptr;
+    const char* ClickFailure = nullptr;
     void Button1Click(TObject* Sender) {
         ++Clicks;
         LastSender = Sender;
+        if (ClickFailure)
+            throw Exception(ClickFailure);
     }
 
     using TForm::TForm;

@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -160,6 +161,8 @@ struct ShownBox {
     bool applicationModal = false;
     QPoint centre;
     const QWidget* owner = nullptr;
+    // Whether a click on the puzzle and typing, sent as the desktop sends them, changed it.
+    bool mainWindowTookInput = false;
     QColor background;
     double textContrast = 0;
 };
@@ -174,24 +177,40 @@ inline std::optional<ShownBox> AnswerMessageBox(const std::function<void()>& Tri
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || shown)
             return;
+        bool tookInput = false;
+        if (Form1 && Form1->Memo1) {
+            auto* memo =
+                qobject_cast<QPlainTextEdit*>(reinterpret_cast<QWidget*>(Form1->Memo1->Handle));
+            QWindow* main = memo->window()->windowHandle();
+            const QString before = memo->toPlainText();
+            QTest::mouseClick(main, Qt::LeftButton, {},
+                              memo->geometry().topLeft() + QPoint(20, 10));
+            QTest::keyClick(main, Qt::Key_Z);
+            tookInput = memo->toPlainText() != before;
+        }
         const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
         shown = ShownBox{box->windowTitle(),
                          box->text(),
                          box->icon(),
                          box->buttons(),
-                         Form1->Memo2 && WidgetOf(Form1->Memo2)->isVisible(),
+                         Form1 && Form1->Memo2 && WidgetOf(Form1->Memo2)->isVisible(),
                          box->windowModality() == Qt::ApplicationModal,
                          box->frameGeometry().center(),
                          box->parentWidget(),
+                         tookInput,
                          box->palette().color(QPalette::Window),
                          label ? ShownTextContrast(label, 0) : 0};
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     poll.start();
-    QTimer::singleShot(5000, [] {
+    // A box that nothing answered is closed; the timer goes with this call.
+    QTimer unanswered;
+    unanswered.setSingleShot(true);
+    QObject::connect(&unanswered, &QTimer::timeout, [] {
         if (QWidget* stuck = QApplication::activeModalWidget())
             stuck->close();
     });
+    unanswered.start(5000);
     Trigger();
     return shown;
 }

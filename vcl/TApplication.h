@@ -44,8 +44,8 @@ public:
     // and lets go of the display.
     void Run();
 
-    // Reports an error that stopped the program: on stderr, and in a box while a display
-    // is connected.
+    // Reports an error that stopped the program or a handler: on stderr, and in a box while
+    // a display is connected.
     void ShowException(const std::exception& E);
 
 protected:

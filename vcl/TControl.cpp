@@ -1,5 +1,6 @@
 #include "TControl.h"
 
+#include "TApplication.h"
 #include "WidgetSet.h"
 #include "core/PropertyInfo.h"
 
@@ -83,9 +84,16 @@ TColor TControl::ShownColor(TColor Value) const {
     return parent ? parent->ShownColor(Value) : widgetset::DesktopColor(Value);
 }
 
+// What a handler throws stops here, at the application object, which shows it; the toolkit's
+// event dispatch that called in never sees it, and the program goes on.
 void TControl::Click() {
-    if (OnClick)
+    if (!OnClick)
+        return;
+    try {
         OnClick(this);
+    } catch (const std::exception& E) {
+        Application->ShowException(E);
+    }
 }
 
 void TControl::ApplyVisible(bool Value) {

@@ -56,7 +56,8 @@ public:
     // resolves it.
     virtual TColor ShownColor(TColor Value) const;
 
-    // Runs OnClick, as the backend does when the user clicks the control.
+    // Runs OnClick, as the backend does when the user clicks the control. What the handler
+    // throws goes to the application object, which shows it.
     void Click();
 
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;

@@ -77,18 +77,19 @@ void TForm::Load() {
 }
 
 void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
+    // Whatever fails, making the native window included, leaves no component behind.
     try {
         LoadDescription(*this, Published(), ControlClasses(), ParseDescription(Text, Source),
                         Source);
+        ScaleForm(*this, *this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
+        AdjustAutoSizes(*this, widgetset::StaticTextHeight);
+        AlignControls(*this, *this);
+        ChooseSystemColors();
+        widgetset::CreateFormHandle(*this);
     } catch (...) {
         DestroyComponents();
         throw;
     }
-    ScaleForm(*this, *this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
-    AdjustAutoSizes(*this, widgetset::StaticTextHeight);
-    AlignControls(*this, *this);
-    ChooseSystemColors();
-    widgetset::CreateFormHandle(*this);
 }
 
 void TForm::ChooseSystemColors() {

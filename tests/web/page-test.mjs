@@ -206,6 +206,17 @@ for (const scale of [1, 1.25, 2]) {
         });
     }
     await page.screenshot({ path: path.join(shotsDir, "explained.png") });
+    await check("a script's click on a number that names no control does nothing", async () => {
+        const errors = [];
+        page.on("pageerror", error => errors.push(error.message));
+        await page.evaluate(() => {
+            for (const handle of [0, 1, 9999, -1, 2 ** 31 - 1])
+                Module.ccall("vcl_web_click", null, ["number"], [handle]);
+        });
+        assert.deepEqual(errors, []);
+        assert.equal(await page.$("dialog"), null);
+        assert.equal(await page.evaluate(() => window.opened.length), 0);
+    });
     await check("axe finds nothing after the box", async () => assert.deepEqual(await axeViolations(page), []));
     await check("a click on the footer asks for the address once, in a new tab", async () => {
         const pages = (await browser.pages()).length;

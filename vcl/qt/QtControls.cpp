@@ -197,6 +197,9 @@ void ShowFormWindow(TForm& Form, TFormWindow& Window) {
         Window.winId();
         qt::CentreOnScreen(Window);
         Window.CentreWhenFramed = true;
+    } else if (!Window.Shown) {
+        // Where it was designed: its frame's top left at the stored Left and Top.
+        Window.move(ToLogical(Form.Left), ToLogical(Form.Top));
     }
     Window.show();
     Window.raise();

@@ -13,6 +13,7 @@
 
 #include <emscripten.h>
 #include <string>
+#include <unordered_map>
 
 namespace vcl::widgetset {
 
@@ -24,7 +25,7 @@ EM_JS(double, Ratio, (), { return window.devicePixelRatio || 1; });
 // clang-format off
 EM_JS(int, CreateElement,
       (int parent, const char* tag, const char* css, const char* text, const char* name,
-       const char* address, int tabStop, int visible, TControl* control), {
+       const char* address, int tabStop, int visible, int clickable), {
     const element = document.createElement(UTF8ToString(tag));
     element.style.cssText = UTF8ToString(css);
     const content = UTF8ToString(text);
@@ -50,7 +51,9 @@ EM_JS(int, CreateElement,
         element.tabIndex = -1;
     }
     element.hidden = !visible;
-    if (control)
+    const elements = Module["vclElements"];
+    const handle = elements.length;
+    if (clickable)
         element.addEventListener("click", function(event) {
             // A plain click or Enter runs the program's handler, which opens the address once;
             // a link's other ways (a new tab, a middle click) stay the browser's.
@@ -60,9 +63,8 @@ EM_JS(int, CreateElement,
                     return;
                 event.preventDefault();
             }
-            Module["ccall"]("vcl_web_click", null, ["number"], [control], {async: true});
+            Module["ccall"]("vcl_web_click", null, ["number"], [handle], {async: true});
         });
-    const elements = Module["vclElements"];
     if (parent) {
         elements[parent].append(element);
     } else {
@@ -78,7 +80,7 @@ EM_JS(int, CreateElement,
         (document.querySelector("main") || document.body).append(frame);
     }
     elements.push(element);
-    return elements.length - 1;
+    return handle;
 });
 // clang-format on
 
@@ -107,6 +109,9 @@ EM_JS(void, ShowFormElement, (int handle, const char* caption, int focus), {
     }
 });
 // clang-format on
+
+// The controls that have an element, by its handle.
+std::unordered_map<int, TControl*> LiveControls;
 
 int HandleNumber(const TControl& Control) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(Control.Handle));
@@ -180,15 +185,18 @@ void CreateChild(TControl& Control, int Form) {
         css += "cursor:pointer;";
     const int handle = CreateElement(Form, tag.c_str(), css.c_str(), web::ToUtf8(text).c_str(),
                                      web::ToUtf8(name).c_str(), web::ToUtf8(address).c_str(),
-                                     Control.TabStop, Control.Visible, &Control);
+                                     Control.TabStop, Control.Visible, 1);
     Control.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
+    LiveControls[handle] = &Control;
 }
 
 } // namespace
 
-// Called by the page when a control's element is clicked.
-extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_click(TControl* Control) {
-    Control->Click();
+// Called by the page when a control's element is clicked, with the element's handle: a
+// number that names no live control (a script's guess, one since destroyed) does nothing.
+extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_click(int Handle) {
+    if (const auto control = LiveControls.find(Handle); control != LiveControls.end())
+        control->second->Click();
 }
 
 void CreateFormHandle(TForm& Form) {
@@ -197,8 +205,8 @@ void CreateFormHandle(TForm& Form) {
         ";height:" + Pixels(Form.ClientHeight) +
         ";background:" + CssColor(Form.ShownColor(Form.Color)) + ";" + CssFont(Form);
     // Shown with its window, which starts hidden.
-    const int form = CreateElement(0, "div", css.c_str(), web::ToUtf8(Form.Caption).c_str(), "", "",
-                                   0, 1, nullptr);
+    const int form =
+        CreateElement(0, "div", css.c_str(), web::ToUtf8(Form.Caption).c_str(), "", "", 0, 1, 0);
     Form.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(form));
     // Elements are made in tab order: the page tabs in the order of its elements.
     for (TControl* control : ControlsInTabOrder(Form))
@@ -206,6 +214,7 @@ void CreateFormHandle(TForm& Form) {
 }
 
 void DestroyHandle(TControl& Control) {
+    LiveControls.erase(HandleNumber(Control));
     RemoveElement(HandleNumber(Control));
     Control.Handle = nullptr;
 }

@@ -169,14 +169,14 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
     return DefWindowProcA(Window, Message, WParam, LParam);
 }
 
-const char* RegisterFormClass(const TForm& Form) {
-    static std::string name;
-    name = std::string(Form.ClassName());
+// The name of the form's window class, registered on first use.
+std::string RegisterFormClass(const TForm& Form) {
+    std::string name(Form.ClassName());
     WNDCLASSEXA existing{};
     existing.cbSize = sizeof(existing);
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     if (GetClassInfoExA(instance, name.c_str(), &existing))
-        return name.c_str();
+        return name;
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = FormProcedure;
@@ -188,7 +188,7 @@ const char* RegisterFormClass(const TForm& Form) {
     windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)); // IDC_ARROW
     windowClass.lpszClassName = name.c_str();
     RegisterClassExA(&windowClass);
-    return name.c_str();
+    return name;
 }
 
 std::string MemoText(const TMemo& Memo) {
@@ -255,6 +255,10 @@ void ShowForm(TForm& Form, ::HWND Window) {
         SetWindowPos(Window, nullptr, work.left + (work.right - work.left - width) / 2,
                      work.top + (work.bottom - work.top - height) / 2, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (!native->Shown) {
+        // Where it was designed: its frame's top left at the stored Left and Top.
+        SetWindowPos(Window, nullptr, Form.Left, Form.Top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(Window, SW_SHOWNORMAL);
     SetForegroundWindow(Window);
@@ -274,10 +278,10 @@ void CreateFormHandle(TForm& Form) {
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame{0, 0, Form.ClientWidth, Form.ClientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    const ::HWND window =
-        CreateWindowExA(0, RegisterFormClass(Form), Form.Caption.c_str(), style, CW_USEDEFAULT,
-                        CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, nullptr,
-                        nullptr, GetModuleHandleA(nullptr), native);
+    const ::HWND window = CreateWindowExA(0, RegisterFormClass(Form).c_str(), Form.Caption.c_str(),
+                                          style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                          frame.right - frame.left, frame.bottom - frame.top,
+                                          nullptr, nullptr, GetModuleHandleA(nullptr), native);
     if (!window) {
         // As under Wine with no X display to show it on.
         const DWORD error = GetLastError();

@@ -1,0 +1,50 @@
+// The library's form on the window, built from descriptions of the tests' own.
+
+#include "TestForm.h"
+#include "WindowTestSupport.h"
+
+#include <QPushButton>
+
+namespace {
+
+// A form of the tests' own, loaded and shown as the program shows its own.
+std::unique_ptr<TTestForm> ShownTestForm(std::string_view Settings) {
+    auto form = std::make_unique<TTestForm>(nullptr);
+    form->LoadFromText(
+        "object TestForm: TTestForm\n  ClientWidth = 300\n  ClientHeight = 200\n" +
+            std::string(Settings) +
+            "  object Memo1: TMemo\n  end\n"
+            "  object Button1: TButton\n    Width = 80\n    Height = 28\n    Caption = 'Go'\n"
+            "    OnClick = Button1Click\n  end\nend\n",
+        "TEST");
+    form->Show();
+    return form;
+}
+
+TEST(TestFormWindow, AHandlersErrorIsShownAndTheWindowGoesOn) {
+    auto form = ShownTestForm("");
+    form->ClickFailure = "the handler could not go on";
+    auto* button = WidgetOf<QPushButton>(form->Button1);
+    const auto box = AnswerMessageBox([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    ASSERT_TRUE(box) << "no error box";
+    EXPECT_EQ(box->text, "the handler could not go on");
+    EXPECT_EQ(box->icon, QMessageBox::Critical);
+
+    form->ClickFailure = nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(form->Clicks, 2) << "the window still takes clicks";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(TestFormWindow, ADesignedPositionIsWhereTheWindowOpens) {
+    auto form = ShownTestForm("  Position = poDesigned\n  Left = 130\n  Top = 90\n");
+    EXPECT_EQ(WidgetOf(form.get())->frameGeometry().topLeft(), QPoint(130, 90));
+}
+
+TEST(TestFormWindow, AScreenCentredOneOpensInTheMiddle) {
+    auto form = ShownTestForm("  Position = poScreenCenter\n  Left = 130\n  Top = 90\n");
+    const QWidget* window = WidgetOf(form.get());
+    EXPECT_EQ(window->frameGeometry().center(), window->screen()->geometry().center());
+}
+
+} // namespace
