@@ -325,6 +325,12 @@ TEST_F(MainWindow, ClosingTheMainFormHidesItsWindow) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(MainWindow, ClosingTheWindowEndsTheProgram) {
+    EXPECT_TRUE(MessageLoopEndsAfter([&] { window->close(); }, 5000)) << "the loop went on";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(Form1->Visible);
+}
+
 } // namespace
 
 #include "MainWindowTest.moc"

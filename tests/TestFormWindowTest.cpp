@@ -36,6 +36,13 @@ TEST(TestFormWindow, AHandlersErrorIsShownAndTheWindowGoesOn) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST(TestFormWindow, ClosingAFormThatIsNotTheMainOneHidesItAndGoesOn) {
+    auto form = ShownTestForm("");
+    QWidget* window = WidgetOf(form.get());
+    EXPECT_FALSE(MessageLoopEndsAfter([&] { window->close(); }, 300)) << "the program ended";
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST(TestFormWindow, ADesignedPositionIsWhereTheWindowOpens) {
     auto form = ShownTestForm("  Position = poDesigned\n  Left = 130\n  Top = 90\n");
     EXPECT_EQ(WidgetOf(form.get())->frameGeometry().topLeft(), QPoint(130, 90));

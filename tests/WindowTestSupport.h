@@ -3,6 +3,7 @@
 // Helpers for tests that drive the real window on Qt's offscreen platform.
 
 #include "U_Quorvane.h"
+#include "WidgetSet.h"
 #include "core/SystemColors.h"
 
 #include <QAbstractButton>
@@ -150,6 +151,22 @@ protected:
 
     QWidget* window = nullptr;
 };
+
+// Runs the program's message loop, Doing first thing in it, until the loop ends by itself
+// or Milliseconds have passed; whether it ended by itself.
+inline bool MessageLoopEndsAfter(const std::function<void()>& Doing, int Milliseconds) {
+    bool ended = true;
+    QTimer::singleShot(0, qApp, Doing);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        ended = false;
+        QApplication::quit();
+    });
+    guard.start(Milliseconds);
+    vcl::widgetset::RunMessageLoop();
+    return ended;
+}
 
 // What a message box showed while it was up.
 struct ShownBox {

@@ -30,6 +30,10 @@ void TApplication::Run() {
     initialized = false;
 }
 
+void TApplication::Terminate() {
+    widgetset::QuitMessageLoop();
+}
+
 void TApplication::ShowException(const std::exception& E) {
     // Plain stdio: iostreams would add their locale machinery to every program.
     std::fprintf(stderr, "%s: %s\n", Title.empty() ? "Error" : Title.c_str(), E.what());

@@ -43,6 +43,8 @@ public:
     // Shows the main form and dispatches events until it is closed; then frees the forms
     // and lets go of the display.
     void Run();
+    // Ends Run's message loop.
+    void Terminate();
 
     // Reports an error that stopped the program or a handler: on stderr, and in a box while
     // a display is connected.

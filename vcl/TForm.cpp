@@ -2,6 +2,7 @@
 
 #include "ControlClasses.h"
 #include "Exceptions.h"
+#include "TApplication.h"
 #include "WidgetSet.h"
 #include "core/DescriptionLoader.h"
 #include "core/Layout.h"
@@ -110,8 +111,11 @@ void TForm::Show() {
     Visible = true;
 }
 
+// Closing hides the form; it is freed with its owner. Closing the main form ends the program.
 void TForm::Close() {
-    widgetset::CloseForm(*this);
+    Visible = false;
+    if (Application->MainForm == this)
+        Application->Terminate();
 }
 
 const TPropertyInfo* TForm::FindProperty(std::string_view PropertyName) const {

@@ -1,8 +1,10 @@
 #pragma once
 
-// The contract between the library's toolkit-free face and the one backend an executable is
-// built with (vcl/qt or vcl/win32). Each backend defines every function here; nothing else
-// of a toolkit is seen above it.
+// The whole contract between the library's toolkit-free face and the one backend an
+// executable is built with: vcl/qt (Qt 6 Widgets), vcl/win32 (the Win32 API) or vcl/web (the
+// DOM, through Emscripten). Each backend defines every function here; nothing else of a
+// toolkit is seen above it. A backend hands what the user does back to the face: a click to
+// TControl::Click, a window's close to TForm::Close.
 
 #include "Graphics.h"
 
@@ -13,6 +15,7 @@
 namespace vcl {
 class TControl;
 class TForm;
+using HWND = struct TNativeWindow*;
 } // namespace vcl
 
 namespace vcl::widgetset {
@@ -27,8 +30,10 @@ void FinalizeApplication();
 std::string ExecutableFile();
 // The resource stored in the executable under Name, or nothing.
 std::optional<std::string> LoadResourceText(std::string_view Name);
-// Dispatches events until the main form has been closed.
+// Dispatches events until QuitMessageLoop is called (the face calls it when the main form
+// closes).
 void RunMessageLoop();
+void QuitMessageLoop();
 
 // --- the screen
 
@@ -51,7 +56,6 @@ void DestroyHandle(TControl& Control);
 // Shows or hides a control. A form shown for the first time is centred if its Position says
 // so, activated, and gives the focus to its first visible tab stop.
 void SetVisible(TControl& Control, bool Visible);
-void CloseForm(TForm& Form);
 
 // --- dialogs
 
@@ -60,5 +64,12 @@ void CloseForm(TForm& Form);
 // none when Owner is null or has no window. An error box carries the platform's error icon.
 void ShowMessageBox(const TForm* Owner, std::string_view Caption, std::string_view Text);
 void ShowErrorBox(const TForm* Owner, std::string_view Caption, std::string_view Text);
+
+// --- the shell
+
+// Asks the desktop to open File (a web address: in the default browser) for the window
+// Owner; returns at once, true when the desktop took the request.
+bool OpenDocument(HWND Owner, const char* File, const char* Parameters, const char* Directory,
+                  int ShowCommand);
 
 } // namespace vcl::widgetset

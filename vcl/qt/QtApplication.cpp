@@ -62,6 +62,8 @@ void InitializeApplication() {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TheQApplication = new QApplication(ArgumentCount, Arguments);
     QGuiApplication::setDesktopFileName(QStringLiteral(VCL_DESKTOP_FILE_NAME));
+    // The loop ends when the face says so, as the main form closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     SetApplicationIcon();
 }
 
@@ -85,6 +87,10 @@ std::optional<std::string> LoadResourceText(std::string_view Name) {
 
 void RunMessageLoop() {
     QApplication::exec();
+}
+
+void QuitMessageLoop() {
+    QApplication::quit();
 }
 
 } // namespace vcl::widgetset

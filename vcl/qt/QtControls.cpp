@@ -10,6 +10,7 @@
 #include "core/Layout.h"
 #include "core/TabOrder.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,13 @@ protected:
         QWidget::paintEvent(Event);
         if (std::exchange(CentreWhenFramed, false))
             qt::CentreOnceFramed(*this);
+    }
+
+    // The face decides what closing means: it hides the form, and ends the program with the
+    // main one.
+    void closeEvent(QCloseEvent* Event) override {
+        Event->ignore();
+        form.Close();
     }
 
     void resizeEvent(QResizeEvent* Event) override {
@@ -243,10 +251,6 @@ void SetVisible(TControl& Control, bool Visible) {
         ShowFormWindow(*form, *static_cast<TFormWindow*>(WidgetOf(Control)));
     else
         WidgetOf(Control)->setVisible(Visible);
-}
-
-void CloseForm(TForm& Form) {
-    WidgetOf(Form)->close();
 }
 
 } // namespace vcl::widgetset

@@ -46,4 +46,7 @@ void RunMessageLoop() {
     emscripten_exit_with_live_runtime();
 }
 
+// The page's loop is the browser's, and runs on; a closed form is hidden from it.
+void QuitMessageLoop() {}
+
 } // namespace vcl::widgetset

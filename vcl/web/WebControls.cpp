@@ -229,8 +229,4 @@ void SetVisible(TControl& Control, bool Visible) {
     }
 }
 
-void CloseForm(TForm& Form) {
-    SetElementHidden(HandleNumber(Form), 1);
-}
-
 } // namespace vcl::widgetset

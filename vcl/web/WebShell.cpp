@@ -1,12 +1,10 @@
-// The desktop's opener in a web page: a new tab. Kept alone in its file so that a test can
-// stand in for it.
+// The desktop's opener in a web page: a new tab.
 
-#include "ShellApi.h"
+#include "WidgetSet.h"
 
-#include <cstring>
 #include <emscripten.h>
 
-namespace vcl {
+namespace vcl::widgetset {
 
 namespace {
 
@@ -15,13 +13,11 @@ EM_JS(void, OpenInNewTab, (const char* address),
 
 } // namespace
 
-// Only "open" is known. The browser tells nothing of a tab opened without an opener, nor of
-// a blocked pop-up: the request counts as taken.
-bool ShellExecuteA(HWND, const char* Operation, const char* File, const char*, const char*, int) {
-    if (!File || (Operation && std::strcmp(Operation, "open") != 0))
-        return false;
+// The browser tells nothing of a tab opened without an opener, nor of a blocked pop-up: the
+// request counts as taken.
+bool OpenDocument(HWND, const char* File, const char*, const char*, int) {
     OpenInNewTab(File);
     return true;
 }
 
-} // namespace vcl
+} // namespace vcl::widgetset

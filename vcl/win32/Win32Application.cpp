@@ -55,4 +55,8 @@ void RunMessageLoop() {
     }
 }
 
+void QuitMessageLoop() {
+    PostQuitMessage(0);
+}
+
 } // namespace vcl::widgetset

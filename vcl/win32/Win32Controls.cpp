@@ -37,8 +37,6 @@ TNative* NativeOf(::HWND Window) {
 // Control identifiers start above the dialog manager's IDOK and IDCANCEL.
 constexpr int FirstControlId = 100;
 
-::HWND MainWindow = nullptr;
-
 void MoveToBounds(const TControl& Control) {
     MoveWindow(WindowOf(Control), Control.Left, Control.Top, Control.Width, Control.Height, TRUE);
 }
@@ -158,10 +156,9 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
         }
         break;
     case WM_CLOSE:
-        // Closing hides the window; it is destroyed with its form.
-        ShowWindow(Window, SW_HIDE);
-        if (Window == MainWindow)
-            PostQuitMessage(0);
+        // The face decides what closing means: it hides the form, and ends the program with
+        // the main one.
+        static_cast<TForm&>(native->Control).Close();
         return 0;
     default:
         break;
@@ -292,8 +289,6 @@ void CreateFormHandle(TForm& Form) {
                         ")");
     }
     Form.Handle = HandleOf(window);
-    if (!MainWindow)
-        MainWindow = window;
 
     // Children are made in tab order: the dialog manager tabs in the order they were made.
     int id = FirstControlId;
@@ -308,8 +303,6 @@ void DestroyHandle(TControl& Control) {
     if (native && native->ClassProcedure)
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native->ClassProcedure));
     DestroyWindow(window);
-    if (window == MainWindow)
-        MainWindow = nullptr;
     if (native) {
         DeleteObject(native->Font);
         DeleteObject(native->Background);
@@ -323,10 +316,6 @@ void SetVisible(TControl& Control, bool Visible) {
         ShowForm(*form, WindowOf(Control));
     else
         ShowWindow(WindowOf(Control), Visible ? SW_SHOWNA : SW_HIDE);
-}
-
-void CloseForm(TForm& Form) {
-    SendMessageA(WindowOf(Form), WM_CLOSE, 0, 0);
 }
 
 } // namespace vcl::widgetset

@@ -1,20 +1,19 @@
-// The desktop's opener on Windows: the shell's own ShellExecuteA. Kept alone in its file so
-// that a test can stand in for it.
+// The desktop's opener on Windows: the shell's own ShellExecuteA.
 
-#include "ShellApi.h"
+#include "WidgetSet.h"
 
 #include <windows.h>
 // Needs windows.h before it.
 #include <shellapi.h>
 
-namespace vcl {
+namespace vcl::widgetset {
 
-bool ShellExecuteA(HWND Owner, const char* Operation, const char* File, const char* Parameters,
-                   const char* Directory, int ShowCommand) {
-    const HINSTANCE result = ::ShellExecuteA(reinterpret_cast<::HWND>(Owner), Operation, File,
+bool OpenDocument(HWND Owner, const char* File, const char* Parameters, const char* Directory,
+                  int ShowCommand) {
+    const HINSTANCE result = ::ShellExecuteA(reinterpret_cast<::HWND>(Owner), "open", File,
                                              Parameters, Directory, ShowCommand);
     // Values above 32 mean success.
     return reinterpret_cast<INT_PTR>(result) > 32;
 }
 
-} // namespace vcl
+} // namespace vcl::widgetset
