@@ -15,6 +15,8 @@ public:
 
     // The text it starts with, a line each.
     std::vector<std::string> Lines;
+    // The same as one text, the lines joined by LineBreak (the toolkit's: "\r\n" on Windows).
+    std::string Text(std::string_view LineBreak) const;
 
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
 };

@@ -108,10 +108,7 @@ void SetColors(QWidget& Widget, QPalette::ColorRole Background, QPalette::ColorR
 
 QWidget* CreateMemo(TMemo& Memo, QWidget* Window) {
     auto* edit = new QPlainTextEdit(Window);
-    QStringList lines;
-    for (const std::string& line : Memo.Lines)
-        lines += FromText(line);
-    edit->setPlainText(lines.join(QChar('\n')));
+    edit->setPlainText(FromText(Memo.Text("\n")));
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setTabChangesFocus(true);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

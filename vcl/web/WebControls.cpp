@@ -161,8 +161,7 @@ void CreateChild(TControl& Control, int Form) {
         tag = "textarea";
         css += "background:" + CssColor(Control.ShownColor(Control.Color)) +
                ";border:1px solid #7a7a7a;padding:2px;resize:none;overflow:hidden;";
-        for (std::size_t i = 0; i < memo->Lines.size(); ++i)
-            text += (i ? "\n" : "") + memo->Lines[i];
+        text = memo->Text("\n");
         name = Control.AccessibleName;
     } else if (const auto* button = dynamic_cast<const TButton*>(&Control)) {
         tag = "button";

@@ -188,13 +188,6 @@ std::string RegisterFormClass(const TForm& Form) {
     return name;
 }
 
-std::string MemoText(const TMemo& Memo) {
-    std::string text;
-    for (std::size_t i = 0; i < Memo.Lines.size(); ++i)
-        text += (i ? "\r\n" : "") + Memo.Lines[i];
-    return text;
-}
-
 ::HWND CreateChild(TControl& Control, ::HWND Parent, int Id) {
     DWORD style = WS_CHILD | (Control.TabStop ? WS_TABSTOP : 0);
     DWORD extendedStyle = 0;
@@ -204,7 +197,7 @@ std::string MemoText(const TMemo& Memo) {
         className = "EDIT";
         style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
         extendedStyle = WS_EX_CLIENTEDGE;
-        text = MemoText(*memo);
+        text = memo->Text("\r\n");
     } else if (const auto* button = dynamic_cast<const TButton*>(&Control)) {
         className = "BUTTON";
         style |= BS_PUSHBUTTON;
