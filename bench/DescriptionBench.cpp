@@ -1,7 +1,7 @@
 #include "ControlClasses.h"
 #include "U_Quorvane.h"
 #include "core/Description.h"
-#include "core/DescriptionLoader.h"
+#include "DescriptionLoader.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>

@@ -17,4 +17,5 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 
 # Release builds optimise with -O2, not -O3: at -O3 this GCC (12, i686, DWARF unwinding) builds
 # the description parser so that an exception thrown in it cannot be caught.
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+# Set in the cache before CMake's compiler defaults, which would append -O3 to an _INIT value.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Release flags: -O2, as above")

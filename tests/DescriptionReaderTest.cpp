@@ -1,7 +1,7 @@
 #include "ControlClasses.h"
 #include "TestForm.h"
 #include "core/Description.h"
-#include "core/DescriptionLoader.h"
+#include "DescriptionLoader.h"
 
 #include <gtest/gtest.h>
 

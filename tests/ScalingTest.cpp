@@ -1,9 +1,9 @@
-#include "core/Scaling.h"
+#include "FormLayout.h"
 #include "ControlClasses.h"
 #include "TestForm.h"
 #include "core/Description.h"
-#include "core/DescriptionLoader.h"
-#include "core/Layout.h"
+#include "DescriptionLoader.h"
+#include "FormLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DescriptionLoader.h"
+#include "DescriptionLoader.h"
 
 #include <span>
 

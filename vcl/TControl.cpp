@@ -1,8 +1,8 @@
 #include "TControl.h"
 
+#include "PropertyInfo.h"
 #include "TApplication.h"
 #include "WidgetSet.h"
-#include "core/PropertyInfo.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #include "TForm.h"
 
 #include "ControlClasses.h"
+#include "DescriptionLoader.h"
 #include "Exceptions.h"
+#include "FormLayout.h"
+#include "PropertyInfo.h"
 #include "TApplication.h"
 #include "WidgetSet.h"
-#include "core/DescriptionLoader.h"
-#include "core/Layout.h"
-#include "core/PropertyInfo.h"
 #include "core/Scaling.h"
 #include "core/SystemColors.h"
 

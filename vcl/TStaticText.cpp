@@ -1,6 +1,6 @@
 #include "TStaticText.h"
 
-#include "core/PropertyInfo.h"
+#include "PropertyInfo.h"
 
 #include <array>
 

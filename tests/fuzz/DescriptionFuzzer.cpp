@@ -5,7 +5,7 @@
 #include "ControlClasses.h"
 #include "U_Quorvane.h"
 #include "core/Description.h"
-#include "core/DescriptionLoader.h"
+#include "DescriptionLoader.h"
 
 #include <cstddef>
 #include <cstdint>

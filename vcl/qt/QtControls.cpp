@@ -7,8 +7,8 @@
 #include "TMemo.h"
 #include "TStaticText.h"
 #include "WidgetSet.h"
-#include "core/Layout.h"
-#include "core/TabOrder.h"
+#include "FormLayout.h"
+#include "TabOrder.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

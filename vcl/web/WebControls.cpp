@@ -9,7 +9,7 @@
 #include "TStaticText.h"
 #include "WebText.h"
 #include "WidgetSet.h"
-#include "core/TabOrder.h"
+#include "TabOrder.h"
 
 #include <emscripten.h>
 #include <string>

@@ -8,8 +8,8 @@
 #include "TStaticText.h"
 #include "WidgetSet.h"
 #include "Win32Convert.h"
-#include "core/Layout.h"
-#include "core/TabOrder.h"
+#include "FormLayout.h"
+#include "TabOrder.h"
 
 #include <string>
 

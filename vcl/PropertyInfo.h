@@ -1,12 +1,9 @@
 #pragma once
 
-#include "Description.h"
-#include "Graphics.h"
+#include "DescriptionValues.h"
 #include "TObject.h"
 
-#include <array>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 
 namespace vcl {
@@ -41,39 +38,9 @@ const TPropertyInfo* FindOwnOrInherited(std::span<const TPropertyInfo> Own, std:
     return Self.TBase::FindProperty(Name);
 }
 
-class EPropertyValueError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-template <class TEnum> struct TEnumName {
-    std::string_view Name;
-    TEnum Value;
-};
-
-// Readers of a description's values; each throws EPropertyValueError on a misfit.
-std::int32_t IntegerValue(const TDescriptionValue& Value);
-bool BooleanValue(const TDescriptionValue& Value);
-std::string StringValue(const TDescriptionValue& Value);
-std::vector<std::string> StringListValue(const TDescriptionValue& Value);
-TColor ColorValue(const TDescriptionValue& Value);
-TCursor CursorValue(const TDescriptionValue& Value);
-TFontCharset CharsetValue(const TDescriptionValue& Value);
-TFontStyles FontStylesValue(const TDescriptionValue& Value);
+// Binds an event to the handler of that name that the form's class publishes; throws
+// EPropertyValueError when it has none.
 TNotifyEvent EventValue(const TDescriptionValue& Value, const TFormBinding& Form);
-const std::string& IdentifierValue(const TDescriptionValue& Value);
-
-template <class TEnum, std::size_t N>
-TEnum EnumValue(const TDescriptionValue& Value, const std::array<TEnumName<TEnum>, N>& Names) {
-    const std::string& name = IdentifierValue(Value);
-    for (const auto& entry : Names)
-        if (entry.Name == name)
-            return entry.Value;
-    std::string known;
-    for (const auto& entry : Names)
-        known += (known.empty() ? "" : ", ") + std::string(entry.Name);
-    throw EPropertyValueError(name + " is not one of " + known);
-}
 
 // Casts a component to the class that declared the property being assigned.
 template <class TClass> TClass& As(TComponent& Component) {

@@ -1,6 +1,4 @@
-#include "PropertyInfo.h"
-
-#include "TPublishedClass.h"
+#include "DescriptionValues.h"
 
 #include <algorithm>
 #include <array>
@@ -43,13 +41,6 @@ constexpr std::array<TEnumName<TFontStyle>, 4> FontStyleNames{{
 constexpr std::array<TEnumName<bool>, 2> BooleanNames{{{"False", false}, {"True", true}}};
 
 } // namespace
-
-const TPropertyInfo* FindPropertyIn(std::span<const TPropertyInfo> Properties,
-                                    std::string_view Name) {
-    const auto found = std::find_if(Properties.begin(), Properties.end(),
-                                    [Name](const TPropertyInfo& p) { return p.Name == Name; });
-    return found == Properties.end() ? nullptr : &*found;
-}
 
 std::int32_t IntegerValue(const TDescriptionValue& Value) {
     return Expect<std::int32_t>(Value, "a number");
@@ -98,14 +89,6 @@ TFontStyles FontStylesValue(const TDescriptionValue& Value) {
         styles = styles.With(style);
     }
     return styles;
-}
-
-TNotifyEvent EventValue(const TDescriptionValue& Value, const TFormBinding& Form) {
-    const std::string& name = IdentifierValue(Value);
-    TNotifyEvent handler = Form.Published.Handler(name, Form.Form);
-    if (!handler)
-        throw EPropertyValueError(Form.Published.ClassName + " has no handler " + name);
-    return handler;
 }
 
 } // namespace vcl
