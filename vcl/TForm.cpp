@@ -6,12 +6,14 @@
 #include "FormLayout.h"
 #include "PropertyInfo.h"
 #include "TApplication.h"
+#include "TabOrder.h"
 #include "WidgetSet.h"
 #include "core/Scaling.h"
 #include "core/SystemColors.h"
 
 #include <array>
 #include <cctype>
+#include <utility>
 #include <vector>
 
 namespace vcl {
@@ -108,7 +110,25 @@ TColor TForm::ShownColor(TColor Value) const {
 }
 
 void TForm::Show() {
+    const bool first = !std::exchange(shown, true);
+    if (first && Position == poScreenCenter)
+        widgetset::CentreOnScreen(*this);
+    else if (first)
+        widgetset::MoveForm(*this, Left, Top);
     Visible = true;
+    if (first)
+        if (TControl* stop = FirstTabStop(*this))
+            widgetset::SetFocus(*stop);
+}
+
+void TForm::ClientResized(int NewClientWidth, int NewClientHeight) {
+    ClientWidth = NewClientWidth;
+    ClientHeight = NewClientHeight;
+    AlignControls(*this, *this);
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component);
+            control && control->Handle && control->Align != alNone)
+            widgetset::SetBounds(*control);
 }
 
 // Closing hides the form; it is freed with its owner. Closing the main form ends the program.

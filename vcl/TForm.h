@@ -31,8 +31,13 @@ public:
     // the form is left with no components and no window, and EReadError is thrown.
     void LoadFromText(std::string_view Text, std::string_view Source);
 
+    // Shows the form. The first time, it is placed as Position says first, and its first
+    // visible tab stop takes the keyboard.
     void Show();
     void Close();
+    // The backend's word that the client area now has that size, in device pixels: the
+    // docked controls follow it.
+    void ClientResized(int NewClientWidth, int NewClientHeight);
 
     // The desktop's value of a system colour; or its classic light value, for all of them at
     // once, where the desktop's would leave a text of the form too faint to read (a dark
@@ -44,6 +49,7 @@ public:
 
 private:
     bool classicColors = false;
+    bool shown = false;
     void ChooseSystemColors();
 };
 

@@ -53,9 +53,16 @@ int StaticTextHeight(const TFont& Font);
 // from their properties; each control's Handle is set.
 void CreateFormHandle(TForm& Form);
 void DestroyHandle(TControl& Control);
-// Shows or hides a control. A form shown for the first time is centred if its Position says
-// so, activated, and gives the focus to its first visible tab stop.
+// Shows or hides a control; a form shown is activated.
 void SetVisible(TControl& Control, bool Visible);
+// Places a control's native control at its Left, Top, Width and Height.
+void SetBounds(TControl& Control);
+// Places a form's window, its frame included: centred on the screen, or with its frame's top
+// left at Left, Top. Where the platform places windows itself, these leave it to it.
+void CentreOnScreen(TForm& Form);
+void MoveForm(TForm& Form, int Left, int Top);
+// Gives a control the keyboard; an edit box's caret goes to its start.
+void SetFocus(TControl& Control);
 
 // --- dialogs
 

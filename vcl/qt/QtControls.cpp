@@ -6,9 +6,8 @@
 #include "TForm.h"
 #include "TMemo.h"
 #include "TStaticText.h"
-#include "WidgetSet.h"
-#include "FormLayout.h"
 #include "TabOrder.h"
+#include "WidgetSet.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -40,12 +39,11 @@ void ApplyBounds(const TControl& Control) {
                                    ToLogical(Control.Top + Control.Height) - top);
 }
 
-// The form's window. A resize keeps the face's client size and the docked controls in step.
+// The form's window; it tells the face of its resizes and closes.
 class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm& AForm) : form(AForm) {}
-    bool Shown = false;
-    // Set by the first show of a centred form, until the window is first drawn.
+    // Set when the form is centred, until the window is first drawn.
     bool CentreWhenFramed = false;
 
 protected:
@@ -64,13 +62,8 @@ protected:
 
     void resizeEvent(QResizeEvent* Event) override {
         QWidget::resizeEvent(Event);
-        form.ClientWidth = qt::ToDevice(Event->size().width());
-        form.ClientHeight = qt::ToDevice(Event->size().height());
-        AlignControls(form, form);
-        for (TComponent* component : form.Components())
-            if (auto* control = dynamic_cast<TControl*>(component);
-                control && control->Handle && control->Align != alNone)
-                ApplyBounds(*control);
+        form.ClientResized(qt::ToDevice(Event->size().width()),
+                           qt::ToDevice(Event->size().height()));
     }
 
 private:
@@ -197,24 +190,6 @@ void ConfigureCommon(QWidget& Widget, TControl& Control) {
     Widget.setVisible(Control.Visible);
 }
 
-void ShowFormWindow(TForm& Form, TFormWindow& Window) {
-    if (!Window.Shown && Form.Position == poScreenCenter) {
-        Window.winId();
-        qt::CentreOnScreen(Window);
-        Window.CentreWhenFramed = true;
-    } else if (!Window.Shown) {
-        // Where it was designed: its frame's top left at the stored Left and Top.
-        Window.move(ToLogical(Form.Left), ToLogical(Form.Top));
-    }
-    Window.show();
-    Window.raise();
-    Window.activateWindow();
-    if (!Window.Shown)
-        if (TControl* first = FirstTabStop(Form))
-            WidgetOf(*first)->setFocus(Qt::ActiveWindowFocusReason);
-    Window.Shown = true;
-}
-
 } // namespace
 
 void CreateFormHandle(TForm& Form) {
@@ -244,10 +219,34 @@ void DestroyHandle(TControl& Control) {
 }
 
 void SetVisible(TControl& Control, bool Visible) {
-    if (auto* form = dynamic_cast<TForm*>(&Control); form && Visible)
-        ShowFormWindow(*form, *static_cast<TFormWindow*>(WidgetOf(Control)));
-    else
-        WidgetOf(Control)->setVisible(Visible);
+    QWidget* widget = WidgetOf(Control);
+    widget->setVisible(Visible);
+    if (Visible && widget->isWindow()) {
+        widget->raise();
+        widget->activateWindow();
+    }
+}
+
+void SetBounds(TControl& Control) {
+    ApplyBounds(Control);
+}
+
+void CentreOnScreen(TForm& Form) {
+    auto& window = *static_cast<TFormWindow*>(WidgetOf(Form));
+    window.winId();
+    qt::CentreOnScreen(window);
+    window.CentreWhenFramed = true;
+}
+
+void MoveForm(TForm& Form, int Left, int Top) {
+    WidgetOf(Form)->move(ToLogical(Left), ToLogical(Top));
+}
+
+void SetFocus(TControl& Control) {
+    QWidget* widget = WidgetOf(Control);
+    widget->setFocus(Qt::ActiveWindowFocusReason);
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+        edit->moveCursor(QTextCursor::Start);
 }
 
 } // namespace vcl::widgetset

@@ -7,9 +7,9 @@
 #include "TForm.h"
 #include "TMemo.h"
 #include "TStaticText.h"
+#include "TabOrder.h"
 #include "WebText.h"
 #include "WidgetSet.h"
-#include "TabOrder.h"
 
 #include <emscripten.h>
 #include <string>
@@ -96,17 +96,22 @@ EM_JS(void, RemoveElement, (int handle), {
 });
 
 // clang-format off
-EM_JS(void, ShowFormElement, (int handle, const char* caption, int focus), {
+EM_JS(void, ShowFormElement, (int handle, const char* caption), {
     const form = Module["vclElements"][handle];
     document.title = UTF8ToString(caption);
     form.vclFrame.hidden = false;
-    const first = Module["vclElements"][focus];
-    if (first) {
-        // The page opens at the window's top left, on a narrow screen too.
-        first.focus({preventScroll: true});
-        if (first.setSelectionRange)
-            first.setSelectionRange(0, 0);
-    }
+});
+
+EM_JS(void, FocusElement, (int handle), {
+    const element = Module["vclElements"][handle];
+    // The page stays where it is, at the window's top left on a narrow screen too.
+    element.focus({preventScroll: true});
+    if (element.setSelectionRange)
+        element.setSelectionRange(0, 0);
+});
+
+EM_JS(void, SetElementBounds, (int handle, const char* css), {
+    Object.assign(Module["vclElements"][handle].style, JSON.parse(UTF8ToString(css)));
 });
 // clang-format on
 
@@ -219,13 +224,25 @@ void DestroyHandle(TControl& Control) {
 }
 
 void SetVisible(TControl& Control, bool Visible) {
-    if (auto* form = dynamic_cast<TForm*>(&Control); form && Visible) {
-        const TControl* first = FirstTabStop(*form);
-        ShowFormElement(HandleNumber(Control), web::ToUtf8(form->Caption).c_str(),
-                        first ? HandleNumber(*first) : 0);
-    } else {
+    if (auto* form = dynamic_cast<TForm*>(&Control); form && Visible)
+        ShowFormElement(HandleNumber(Control), web::ToUtf8(form->Caption).c_str());
+    else
         SetElementHidden(HandleNumber(Control), !Visible);
-    }
+}
+
+void SetBounds(TControl& Control) {
+    const std::string css = "{\"left\":\"" + Pixels(Control.Left) + "\",\"top\":\"" +
+                            Pixels(Control.Top) + "\",\"width\":\"" + Pixels(Control.Width) +
+                            "\",\"height\":\"" + Pixels(Control.Height) + "\"}";
+    SetElementBounds(HandleNumber(Control), css.c_str());
+}
+
+// The page places its window: centred while it fits, from its edges when it does not.
+void CentreOnScreen(TForm&) {}
+void MoveForm(TForm&, int, int) {}
+
+void SetFocus(TControl& Control) {
+    FocusElement(HandleNumber(Control));
 }
 
 } // namespace vcl::widgetset

@@ -6,10 +6,9 @@
 #include "TForm.h"
 #include "TMemo.h"
 #include "TStaticText.h"
+#include "TabOrder.h"
 #include "WidgetSet.h"
 #include "Win32Convert.h"
-#include "FormLayout.h"
-#include "TabOrder.h"
 
 #include <string>
 
@@ -27,7 +26,6 @@ struct TNative {
     HBRUSH Background = nullptr;
     WNDPROC ClassProcedure = nullptr; // the control class's own, for subclassed controls
     ::HWND LastFocus = nullptr;       // for a form: the control to give the focus back to
-    bool Shown = false;
 };
 
 TNative* NativeOf(::HWND Window) {
@@ -80,16 +78,8 @@ LRESULT ColorChild(TForm& Form, HDC Context, ::HWND Child) {
     return reinterpret_cast<LRESULT>(NativeOf(WindowOf(background))->Background);
 }
 
-void DockControls(TForm& Form) {
-    AlignControls(Form, Form);
-    for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component);
-            control && control->Handle && control->Align != alNone)
-            MoveToBounds(*control);
-}
-
 void GiveFocusTo(::HWND Control) {
-    SetFocus(Control);
+    ::SetFocus(Control);
     wchar_t className[16] = {};
     GetClassNameW(Control, className, 16);
     if (lstrcmpiW(className, L"Edit") == 0)
@@ -139,11 +129,8 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
         }
         break;
     case WM_SIZE:
-        if (WParam != SIZE_MINIMIZED) {
-            form.ClientWidth = LOWORD(LParam);
-            form.ClientHeight = HIWORD(LParam);
-            DockControls(form);
-        }
+        if (WParam != SIZE_MINIMIZED)
+            form.ClientResized(LOWORD(LParam), HIWORD(LParam));
         return 0;
     case WM_ACTIVATE:
         // A window that is not a dialog keeps no focus of its own: give it back on return.
@@ -151,7 +138,7 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
             if (const ::HWND focus = GetFocus(); focus && IsChild(Window, focus))
                 native->LastFocus = focus;
         } else if (native->LastFocus && IsWindowVisible(native->LastFocus)) {
-            SetFocus(native->LastFocus);
+            ::SetFocus(native->LastFocus);
             return 0;
         }
         break;
@@ -235,29 +222,6 @@ void ConfigureChild(TControl& Control, ::HWND Window) {
         ShowWindow(Window, SW_SHOWNA);
 }
 
-void ShowForm(TForm& Form, ::HWND Window) {
-    TNative* native = NativeOf(Window);
-    if (!native->Shown && Form.Position == poScreenCenter) {
-        RECT work, frame;
-        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-        GetWindowRect(Window, &frame);
-        const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-        SetWindowPos(Window, nullptr, work.left + (work.right - work.left - width) / 2,
-                     work.top + (work.bottom - work.top - height) / 2, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    } else if (!native->Shown) {
-        // Where it was designed: its frame's top left at the stored Left and Top.
-        SetWindowPos(Window, nullptr, Form.Left, Form.Top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    ShowWindow(Window, SW_SHOWNORMAL);
-    SetForegroundWindow(Window);
-    if (!native->Shown)
-        if (TControl* first = FirstTabStop(Form))
-            GiveFocusTo(WindowOf(*first));
-    native->Shown = true;
-}
-
 } // namespace
 
 void CreateFormHandle(TForm& Form) {
@@ -305,10 +269,36 @@ void DestroyHandle(TControl& Control) {
 }
 
 void SetVisible(TControl& Control, bool Visible) {
-    if (auto* form = dynamic_cast<TForm*>(&Control); form && Visible)
-        ShowForm(*form, WindowOf(Control));
-    else
+    if (dynamic_cast<TForm*>(&Control) && Visible) {
+        ShowWindow(WindowOf(Control), SW_SHOWNORMAL);
+        SetForegroundWindow(WindowOf(Control));
+    } else {
         ShowWindow(WindowOf(Control), Visible ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+void SetBounds(TControl& Control) {
+    MoveToBounds(Control);
+}
+
+// In the work area, the taskbar left out, as Windows centres.
+void CentreOnScreen(TForm& Form) {
+    RECT work, frame;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(WindowOf(Form), &frame);
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    SetWindowPos(WindowOf(Form), nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MoveForm(TForm& Form, int Left, int Top) {
+    SetWindowPos(WindowOf(Form), nullptr, Left, Top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetFocus(TControl& Control) {
+    GiveFocusTo(WindowOf(Control));
 }
 
 } // namespace vcl::widgetset
