@@ -1,7 +1,7 @@
 #include "ControlClasses.h"
+#include "DescriptionLoader.h"
 #include "U_Quorvane.h"
 #include "core/Description.h"
-#include "DescriptionLoader.h"
 
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -21,8 +21,7 @@ void BM_ReadProgramDescription(benchmark::State& state) {
     const std::string text = ProgramDescription();
     for (auto _ : state) {
         TForm1 form(nullptr);
-        LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(text, "TFORM1"),
-                        "TFORM1");
+        LoadDescription(form, ControlClasses(), ParseDescription(text, "TFORM1"), "TFORM1");
         benchmark::DoNotOptimize(form.Memo2);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));

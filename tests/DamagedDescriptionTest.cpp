@@ -1,7 +1,7 @@
 #include "ControlClasses.h"
+#include "DescriptionLoader.h"
 #include "U_Quorvane.h"
 #include "core/Description.h"
-#include "DescriptionLoader.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
@@ -23,8 +23,7 @@ std::string ProgramDescription() {
 bool Loads(const std::string& Text) {
     TForm1 form(nullptr);
     try {
-        LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Text, "TFORM1"),
-                        "TFORM1");
+        LoadDescription(form, ControlClasses(), ParseDescription(Text, "TFORM1"), "TFORM1");
         return true;
     } catch (const EReadError& error) {
         EXPECT_THAT(error.what(), testing::StartsWith("TFORM1, line ")) << Text;
@@ -72,8 +71,7 @@ TEST_P(DamagedPlace, LoadsOrIsRefusedForWhatIsWrong) {
     text.replace(at, std::string_view(GetParam().original).size(), GetParam().damaged);
     TForm1 form(nullptr);
     const auto load = [&] {
-        LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(text, "TFORM1"),
-                        "TFORM1");
+        LoadDescription(form, ControlClasses(), ParseDescription(text, "TFORM1"), "TFORM1");
     };
     if (*GetParam().refusal == '\0') {
         EXPECT_NO_THROW(load());

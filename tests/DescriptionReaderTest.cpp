@@ -1,7 +1,7 @@
 #include "ControlClasses.h"
+#include "DescriptionLoader.h"
 #include "TestForm.h"
 #include "core/Description.h"
-#include "DescriptionLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,7 @@ TEST(DescriptionReader, ReadsTextsNumbersSetsAndLists) {
 
 TEST(DescriptionReader, CreatesFillsAndBindsTheForm) {
     TTestForm form(nullptr);
-    LoadDescription(form, form.Published(), ControlClasses(),
-                    ParseDescription(ValidDescription, "TEST"), "TEST");
+    LoadDescription(form, ControlClasses(), ParseDescription(ValidDescription, "TEST"), "TEST");
 
     EXPECT_EQ(form.Name, "TestForm");
     EXPECT_EQ(form.Caption, "It's a test");

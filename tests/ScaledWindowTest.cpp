@@ -1,6 +1,6 @@
 #include "WidgetSet.h"
 #include "WindowTestSupport.h"
-#include "core/Scaling.h"
+#include <QFontMetrics>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,11 +18,16 @@ TEST_F(ScaledWindow, TheDensityIsTheDesktopsAndOnlyTheScreenScalesPixels) {
 }
 
 TEST_F(ScaledWindow, IsWhatTheRuleGivesInDevicePixels) {
-    const int ppi = vcl::widgetset::DisplayPixelsPerInch();
-    const int windowFont = vcl::ScaleValue(-14, ppi, 120);
+    // The rule worked by hand: the window's font by the density, truncated; then everything
+    // by the height of "0" in that font, measured here, over the stored 16.
+    const int ppi =
+        static_cast<int>(std::lround(QUORVANE_TEST_SCREEN_DPI * QUORVANE_TEST_SCREEN_RATIO));
+    const int windowFont = -14 * ppi / 120;
     EXPECT_EQ(Form1->Font.Height, windowFont);
-    const int zero = vcl::widgetset::TextHeight(Form1->Font);
-    const auto scaled = [zero](int value) { return vcl::ScaleValue(value, zero, 16); };
+    QFont font("Arial");
+    font.setPixelSize(-windowFont);
+    const int zero = QFontMetrics(font).height();
+    const auto scaled = [zero](int value) { return value * zero / 16; };
     SCOPED_TRACE(testing::Message() << ppi << " ppi, ratio " << Ratio() << ", \"0\" " << zero);
 
     {

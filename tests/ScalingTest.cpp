@@ -1,9 +1,8 @@
-#include "FormLayout.h"
 #include "ControlClasses.h"
-#include "TestForm.h"
-#include "core/Description.h"
 #include "DescriptionLoader.h"
 #include "FormLayout.h"
+#include "TestForm.h"
+#include "core/Description.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +47,7 @@ class ScalingTest : public testing::TestWithParam<Density> {};
 TEST_P(ScalingTest, ScalesByTheHeightOfZero) {
     const auto [ppi, fontHeight, zero] = GetParam();
     TTestForm form(nullptr);
-    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
-                    "TEST");
+    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
     ScaleForm(form, form, ppi, ZeroHeight);
 
     const auto scaled = [zero](int value) { return value * zero / 16; };
@@ -74,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Densities, ScalingTest,
 
 TEST(Scaling, LeavesTheLayoutAloneAtItsOwnDensity) {
     TTestForm form(nullptr);
-    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
-                    "TEST");
+    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
     ScaleForm(form, form, 120, ZeroHeight);
     EXPECT_EQ(form.ClientWidth, 888);
     EXPECT_EQ(form.Memo1->Font.Height, -20);
@@ -90,7 +87,7 @@ TEST(Scaling, TruncatesAsIntegerDivisionDoes) {
 
 TEST(Layout, DocksBottomControlsAcrossTheWidth) {
     TTestForm form(nullptr);
-    LoadDescription(form, form.Published(), ControlClasses(),
+    LoadDescription(form, ControlClasses(),
                     ParseDescription(R"(object TestForm: TTestForm
   ClientWidth = 400
   ClientHeight = 300

@@ -10,12 +10,12 @@ namespace vcl {
 
 namespace {
 
-template <class TClass> constexpr TControlClass ClassEntry() {
+template <class TClass> constexpr TComponentClass ClassEntry() {
     return {TClass::StaticClassName,
-            [](TComponent* Owner) -> TControl* { return new TClass(Owner); }};
+            [](TComponent* Owner) -> TComponent* { return new TClass(Owner); }};
 }
 
-constexpr std::array<TControlClass, 3> Classes{{
+constexpr std::array<TComponentClass, 3> Classes{{
     ClassEntry<TMemo>(),
     ClassEntry<TButton>(),
     ClassEntry<TStaticText>(),
@@ -23,7 +23,7 @@ constexpr std::array<TControlClass, 3> Classes{{
 
 } // namespace
 
-std::span<const TControlClass> ControlClasses() {
+std::span<const TComponentClass> ControlClasses() {
     return Classes;
 }
 

@@ -7,6 +7,6 @@
 namespace vcl {
 
 // The classes of control that a window description may create: TMemo, TButton, TStaticText.
-std::span<const TControlClass> ControlClasses();
+std::span<const TComponentClass> ControlClasses();
 
 } // namespace vcl

@@ -2,7 +2,7 @@
 
 #include "Exceptions.h"
 #include "PropertyInfo.h"
-#include "TControl.h"
+#include "TForm.h"
 #include "TPublishedClass.h"
 
 #include <algorithm>
@@ -14,9 +14,8 @@ namespace {
 
 class TLoader {
 public:
-    TLoader(TControl& AForm, const TPublishedClass& APublished,
-            std::span<const TControlClass> AClasses, std::string_view ASource)
-        : form(AForm), published(APublished), classes(AClasses), source(ASource) {}
+    TLoader(TForm& AForm, std::span<const TComponentClass> AClasses, std::string_view ASource)
+        : form(AForm), published(AForm.Published()), classes(AClasses), source(ASource) {}
 
     void Load(const TDescriptionObject& Root) {
         if (Root.ClassName != form.ClassName())
@@ -34,9 +33,9 @@ public:
     }
 
 private:
-    TControl& form;
+    TForm& form;
     const TPublishedClass& published;
-    std::span<const TControlClass> classes;
+    std::span<const TComponentClass> classes;
     std::string_view source;
 
     [[noreturn]] void Fail(int Line, const std::string& Problem) const {
@@ -44,9 +43,9 @@ private:
     }
 
     void LoadControl(const TDescriptionObject& Object) {
-        const auto type = std::find_if(classes.begin(), classes.end(), [&](const TControlClass& c) {
-            return c.Name == Object.ClassName;
-        });
+        const auto type =
+            std::find_if(classes.begin(), classes.end(),
+                         [&](const TComponentClass& c) { return c.Name == Object.ClassName; });
         if (type == classes.end())
             Fail(Object.Line, "unknown class " + Object.ClassName);
         if (Object.Name == form.Name || form.FindComponent(Object.Name))
@@ -55,15 +54,14 @@ private:
             Fail(Object.Children.front().Line,
                  "a " + Object.ClassName + " cannot hold other controls");
 
-        TControl* control = type->Create(&form);
-        control->Name = Object.Name;
-        control->SetParent(&form);
-        AssignProperties(*control, Object);
-        // ParentFont = True or ParentColor = True given after own settings win over them.
-        control->FollowParent();
+        TComponent* component = type->Create(&form);
+        component->Name = Object.Name;
+        component->SetParentComponent(&form);
+        AssignProperties(*component, Object);
+        component->Loaded();
 
         if (const TPublishedClass::TField* field = published.FindField(Object.Name))
-            if (!field->Assign(form, control))
+            if (!field->Assign(form, component))
                 Fail(Object.Line, Object.Name + " is a " + Object.ClassName + ", but " +
                                       published.ClassName + "::" + field->Name + " is a " +
                                       std::string(field->ClassName));
@@ -85,10 +83,9 @@ private:
 
 } // namespace
 
-void LoadDescription(TControl& Form, const TPublishedClass& Published,
-                     std::span<const TControlClass> Classes, const TDescriptionObject& Root,
-                     std::string_view Source) {
-    TLoader(Form, Published, Classes, Source).Load(Root);
+void LoadDescription(TForm& Form, std::span<const TComponentClass> Classes,
+                     const TDescriptionObject& Root, std::string_view Source) {
+    TLoader(Form, Classes, Source).Load(Root);
 }
 
 } // namespace vcl

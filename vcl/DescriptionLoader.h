@@ -7,21 +7,21 @@
 namespace vcl {
 
 class TComponent;
-class TControl;
-class TPublishedClass;
+class TForm;
 
-// A class of control that a description may create, by its name.
-struct TControlClass {
+// A class of component that a description may create, by its name.
+struct TComponentClass {
     std::string_view Name;
-    TControl* (*Create)(TComponent* Owner);
+    TComponent* (*Create)(TComponent* Owner);
 };
 
 // Turns a parsed description into the form's components: creates each by its class name
-// among Classes, sets its properties, binds its events to the handlers that the form's class
-// publishes and fills its fields, all by name. Throws EReadError naming the line and the
-// problem; components made before the error stay with the form for the caller to free.
-void LoadDescription(TControl& Form, const TPublishedClass& Published,
-                     std::span<const TControlClass> Classes, const TDescriptionObject& Root,
-                     std::string_view Source);
+// among Classes, hands it to the form as its parent (SetParentComponent), sets its
+// properties and tells it it is loaded (Loaded), binds its events to the handlers that the
+// form's class publishes and fills the form's fields, all by name. Throws EReadError naming
+// the line and the problem; components made before the error stay with the form for the
+// caller to free.
+void LoadDescription(TForm& Form, std::span<const TComponentClass> Classes,
+                     const TDescriptionObject& Root, std::string_view Source);
 
 } // namespace vcl

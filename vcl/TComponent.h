@@ -25,6 +25,10 @@ public:
 
     // The property a window description may set by this name, or nullptr.
     virtual const TPropertyInfo* FindProperty(std::string_view PropertyName) const;
+    // What a description's reader does with each component it makes: hands it to the
+    // component it is placed on, then, once its properties are set, tells it it is loaded.
+    virtual void SetParentComponent(TComponent*) {}
+    virtual void Loaded() {}
 
 protected:
     // Frees every owned component now, the newest first.

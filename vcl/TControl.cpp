@@ -69,6 +69,10 @@ void TControl::SetParent(TControl* AParent) {
     FollowParent();
 }
 
+void TControl::SetParentComponent(TComponent* AParent) {
+    SetParent(dynamic_cast<TControl*>(AParent));
+}
+
 void TControl::FollowParent() {
     if (!parent)
         return;

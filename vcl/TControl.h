@@ -49,6 +49,11 @@ public:
     // The native control, once the form has made it.
     HWND Handle = nullptr;
 
+    // Placed on a control, it follows that one's font and colour where it is told to.
+    void SetParentComponent(TComponent* AParent) override;
+    // ParentFont = True or ParentColor = True given after own settings win over them.
+    void Loaded() override { FollowParent(); }
+
     // Whether the control's height follows a line of its text.
     virtual bool AutoSized() const { return false; }
 

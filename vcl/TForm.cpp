@@ -82,8 +82,7 @@ void TForm::Load() {
 void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
     // Whatever fails, making the native window included, leaves no component behind.
     try {
-        LoadDescription(*this, Published(), ControlClasses(), ParseDescription(Text, Source),
-                        Source);
+        LoadDescription(*this, ControlClasses(), ParseDescription(Text, Source), Source);
         ScaleForm(*this, *this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
         AdjustAutoSizes(*this, widgetset::StaticTextHeight);
         AlignControls(*this, *this);

@@ -3,9 +3,9 @@
 // exception, undefined behaviour) is a finding.
 
 #include "ControlClasses.h"
+#include "DescriptionLoader.h"
 #include "U_Quorvane.h"
 #include "core/Description.h"
-#include "DescriptionLoader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string_view text(reinterpret_cast<const char*>(Data), Size);
     TForm1 form(nullptr);
     try {
-        LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(text, "FUZZ"),
-                        "FUZZ");
+        LoadDescription(form, ControlClasses(), ParseDescription(text, "FUZZ"), "FUZZ");
     } catch (const EReadError&) {
         // Refused with its reason: as it should be.
     }
