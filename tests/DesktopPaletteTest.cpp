@@ -55,22 +55,18 @@ void PrintTo(const DesktopPalette& Palette, std::ostream* Out) {
     *Out << Palette.label;
 }
 
-class DesktopPaletteTest : public testing::TestWithParam<DesktopPalette> {
+// The program's window, loaded under the desktop's palette.
+class DesktopPaletteTest : public MainWindowFixture,
+                           public testing::WithParamInterface<DesktopPalette> {
 protected:
     void SetUp() override {
         QApplication::setPalette(GetParam().palette());
-        Application->CreateForm(Form1);
-        Form1->Show();
-        window = WidgetOf(Form1);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        MainWindowFixture::SetUp();
     }
     void TearDown() override {
-        delete Form1;
-        Form1 = nullptr;
+        MainWindowFixture::TearDown();
         QApplication::setPalette(DefaultPalette());
     }
-
-    QWidget* window = nullptr;
 };
 
 TEST_P(DesktopPaletteTest, EveryTextStandsOutFromItsBackground) {
