@@ -84,7 +84,10 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
     try {
         LoadDescription(*this, ControlClasses(), ParseDescription(Text, Source), Source);
         ScaleForm(*this, *this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
-        AdjustAutoSizes(*this, widgetset::StaticTextHeight);
+        // A line high, and one row more kept free below it, so that nothing of the text
+        // touches what lies beneath (the window's last row, for the footer).
+        AdjustAutoSizes(*this,
+                        [](const TFont& font) { return widgetset::TextLineHeight(font) + 1; });
         AlignControls(*this, *this);
         ChooseSystemColors();
         widgetset::CreateFormHandle(*this);

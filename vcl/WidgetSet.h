@@ -43,9 +43,9 @@ int DisplayPixelsPerInch();
 int TextHeight(const TFont& Font);
 // The value the desktop gives a system colour now, as a plain colour.
 TColor DesktopColor(TColor SystemColor);
-// The height an auto-sized one-line static text in Font takes so that all it draws, its
-// descenders and underline included, is in view; in device pixels.
-int StaticTextHeight(const TFont& Font);
+// The height a line of text in Font takes as drawn, its descenders and underline included,
+// in device pixels.
+int TextLineHeight(const TFont& Font);
 
 // --- forms and controls
 

@@ -149,7 +149,7 @@ QWidget* CreateStaticText(TStaticText& Text, QWidget* Window) {
     label->setTextFormat(Qt::PlainText);
     constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     // As a Windows static text, the line starts at the top, so that the row the label keeps
-    // below its text (StaticTextHeight) stays free.
+    // below its text stays free.
     label->setAlignment(horizontal[static_cast<int>(Text.Alignment)] | Qt::AlignTop);
     SetColors(*label, QPalette::Window, QPalette::WindowText, Text);
     // Following the parent's colour, it lets the form's background show through.

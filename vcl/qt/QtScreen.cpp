@@ -22,12 +22,10 @@ int TextHeight(const TFont& Font) {
     return QFontMetrics(qt::ToDeviceQFont(Font)).height();
 }
 
-// The label draws its line from the top in the font as the widget has it, in logical pixels;
-// Qt's descenders and underline can reach the last row of that font's height, so one row is
-// kept free below them.
-int StaticTextHeight(const TFont& Font) {
-    const auto logical = static_cast<int>(std::ceil(QFontMetricsF(qt::ToQFont(Font)).height()));
-    return qt::ToDevice(logical + 1);
+// A label draws its line in the font as the widget has it, in logical pixels; Qt's
+// descenders and underline can reach the last row of that font's height.
+int TextLineHeight(const TFont& Font) {
+    return qt::ToDevice(static_cast<int>(std::ceil(QFontMetricsF(qt::ToQFont(Font)).height())));
 }
 
 } // namespace vcl::widgetset

@@ -63,10 +63,9 @@ int TextHeight(const TFont& Font) {
                        Font.Style.Contains(fsBold), Font.Style.Contains(fsItalic));
 }
 
-// A line's descenders and underline may reach the last row of the font's box; one row is
-// kept free below them.
-int StaticTextHeight(const TFont& Font) {
-    return TextHeight(Font) + 1;
+// A line's descenders and underline may reach the last row of the font's box.
+int TextLineHeight(const TFont& Font) {
+    return TextHeight(Font);
 }
 
 } // namespace vcl::widgetset

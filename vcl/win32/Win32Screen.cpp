@@ -37,10 +37,9 @@ int TextHeight(const TFont& Font) {
     return static_cast<int>(MetricsOf(Font).tmHeight);
 }
 
-// GDI draws a line's descenders down to the last row of the font's cell; one row is kept
-// free below them, so that the footer's text does not touch the window's edge.
-int StaticTextHeight(const TFont& Font) {
-    return TextHeight(Font) + 1;
+// GDI draws a line's descenders down to the last row of the font's cell.
+int TextLineHeight(const TFont& Font) {
+    return TextHeight(Font);
 }
 
 } // namespace vcl::widgetset
