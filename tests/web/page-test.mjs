@@ -98,6 +98,20 @@ async function axeViolations(page) {
 }
 const shown = (page, selector) => page.$eval(selector, e => !e.hidden && e.offsetParent !== null);
 
+// The height of "0" in the window's font at that many device pixels: the box the browser lays
+// the text in, on a page where a CSS pixel is a device pixel.
+const ruler = await browser.newPage();
+await ruler.setViewport({ width: 400, height: 300, deviceScaleFactor: 1 });
+const zeroHeight = pixels => ruler.evaluate(pixels => {
+    const zero = document.createElement("span");
+    zero.style.font = `${pixels}px "Arial", "Liberation Sans", sans-serif`;
+    zero.textContent = "0";
+    document.body.append(zero);
+    const { height } = zero.getBoundingClientRect();
+    zero.remove();
+    return height;
+}, pixels);
+
 for (const scale of [1, 1.25, 2]) {
     const { page, started } = await openPage("index.html", scale);
     await page.waitForSelector("textarea", { visible: true });
@@ -109,12 +123,7 @@ for (const scale of [1, 1.25, 2]) {
     await check(`the form follows the scaling rule ${tag}`, async () => {
         const ppi = Math.round(96 * scale);
         const fontPixels = Math.trunc(14 * ppi / 120);
-        const zero = await page.evaluate(pixels => {
-            const context = document.createElement("canvas").getContext("2d");
-            context.font = `${pixels}px "Arial", "Liberation Sans", sans-serif`;
-            const metrics = context.measureText("0");
-            return Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
-        }, fontPixels);
+        const zero = await zeroHeight(fontPixels);
         const rule = value => Math.trunc(value * zero / 16);
         const box = await page.$eval(formSelector, e => e.getBoundingClientRect().toJSON());
         assert.ok(Math.abs(box.width * scale - rule(888)) < 1, `width ${box.width * scale}, rule ${rule(888)}`);
