@@ -1,11 +1,11 @@
 # Installing Quorvane, and its packages: a Debian package on Linux (cpack -G DEB in
-# build/release), a zip for Windows (cpack in build/windows).
+# build/release), a zip for Windows (cpack in build/windows). The Windows installer is made
+# by cmake/WindowsInstaller.cmake.
 
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "The Quorvane Project")
 set(CPACK_PACKAGE_CONTACT "The Quorvane Project <maintainers@quorvane.example.org>")
-set(CPACK_PACKAGE_VERSION
-    "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+set(CPACK_PACKAGE_VERSION ${QUORVANE_RELEASE})
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://quorvane.example.org/")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "counting puzzle: the entry codes a burglar might try")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -1,0 +1,11 @@
+# The Windows installer, made with every build of the Windows program:
+# packages/Quorvane-VERSION.msi, from res/windows/Quorvane.wxs.
+set(QUORVANE_MSI ${CMAKE_BINARY_DIR}/packages/Quorvane-${QUORVANE_RELEASE}.msi)
+add_custom_command(OUTPUT ${QUORVANE_MSI}
+    COMMAND ${PROJECT_SOURCE_DIR}/res/windows/make-msi ${QUORVANE_RELEASE}
+            $<TARGET_FILE:Quorvane> ${PROJECT_SOURCE_DIR}/res/Quorvane.ico ${QUORVANE_MSI}
+    DEPENDS Quorvane res/windows/make-msi res/windows/Quorvane.wxs res/Quorvane.ico
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    COMMENT "Making the installer packages/Quorvane-${QUORVANE_RELEASE}.msi"
+    VERBATIM)
+add_custom_target(msi ALL DEPENDS ${QUORVANE_MSI})
