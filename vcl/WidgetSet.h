@@ -22,7 +22,9 @@ namespace vcl::widgetset {
 
 // --- the application
 
-// Connects to the display; throws Exception when there is none.
+// Connects to the display; throws Exception when there is none. Where the toolkit cannot
+// come back from a display it cannot reach, the backend says which, on stderr after the
+// program's title, and ends the process with exit status 1.
 void InitializeApplication();
 // Frees what InitializeApplication made; the forms are gone by then.
 void FinalizeApplication();

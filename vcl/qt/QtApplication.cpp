@@ -1,6 +1,7 @@
 // The application and its resources on Qt.
 
 #include "Exceptions.h"
+#include "QtApplicationStart.h"
 #include "WidgetSet.h"
 #include "core/PamImages.h"
 
@@ -60,7 +61,7 @@ void InitializeApplication() {
     // Qt's own scaling on top would round fonts to whole logical pixels. Qt then reports the
     // desktop's density (Xft.dpi) as the screen's logical dpi.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    TheQApplication = new QApplication(ArgumentCount, Arguments);
+    TheQApplication = qt::StartQApplication(ArgumentCount, Arguments);
     QGuiApplication::setDesktopFileName(QStringLiteral(VCL_DESKTOP_FILE_NAME));
     // The loop ends when the face says so, as the main form closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
