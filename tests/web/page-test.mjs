@@ -1,68 +1,55 @@
-// Drives the web page in Debian's Chromium, headless, through puppeteer-core:
+// Drives the web page in one browser engine, through tests/web/browsers.mjs:
 //
-//   node page-test.mjs BUILD_DIR SCREENSHOTS DESCRIPTION
+//   node page-test.mjs ENGINE BUILD_DIR SCREENSHOTS DESCRIPTION
 //
-// The build copies this script beside the packages it installs. BUILD_DIR is build/web: its
-// site/ holds the page's files as installed for a host, and broken.html is the page of the
-// program built with a faulty description. Serves both on 127.0.0.1 on a free port, checks
-// the page at device scale factors 1, 1.25 and 2, on a phone's width and zoomed, when it
-// cannot load, and with axe; keeps a screenshot of each step.
-// DESCRIPTION is the program's window description, whose texts the page must show.
+// ENGINE is chromium, firefox or webkit. The build copies this script beside the packages it
+// installs. BUILD_DIR is build/web: its site/ holds the page's files as installed for a host,
+// and broken.html is the page of the program built with a faulty description. Serves both on
+// 127.0.0.1, checks the page at the device pixel ratios the engine can be given, on a phone's
+// width and zoomed, when it cannot load, and with axe; keeps a screenshot of each step in
+// SCREENSHOTS/ENGINE. DESCRIPTION is the program's window description, whose texts and
+// places the page must show.
 
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
-import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
-import puppeteer from "puppeteer-core";
+import { click, launch, serve } from "./browsers.mjs";
 
-const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-const [buildDir, shotsDir, descriptionFile] = process.argv.slice(2);
+const [engine, buildDir, shotsRoot, descriptionFile] = process.argv.slice(2);
+const shotsDir = path.join(shotsRoot, engine);
 fs.mkdirSync(shotsDir, { recursive: true });
+const shot = (tab, name) => tab.screenshot(path.join(shotsDir, `${name.replaceAll(" ", "-")}.png`));
 
 const Answer = "Between 100 and 999 I counted 320 odd numbers with no repeated digits.";
 const Address = "https://quorvane.example.org/";
-const lines = file => fs.readFileSync(file, "latin1");
-const descriptionLines = (text, name) => {
-    const block = text.split(`object ${name}:`)[1].split("Lines.Strings = (")[1].split(")\n")[0];
-    return [...block.matchAll(/^\s*'((?:[^']|'')*)'/gm)].map(m => m[1].replaceAll("''", "'"));
+const description = fs.readFileSync(descriptionFile, "latin1");
+const block = name => description.split(`object ${name}:`)[1].split(/\n  end/)[0];
+const descriptionLines = name => {
+    const lines = block(name).split("Lines.Strings = (")[1].split(")\n")[0];
+    return [...lines.matchAll(/^\s*'((?:[^']|'')*)'/gm)].map(m => m[1].replaceAll("''", "'"));
 };
-const description = lines(descriptionFile);
-const puzzleText = descriptionLines(description, "Memo1").join("\n");
-const explanationText = descriptionLines(description, "Memo2").join("\n");
+const stored = (name, property) => Number(block(name).match(new RegExp(`\\n\\s*${property} = (-?\\d+)`))[1]);
+const placeOf = name => ["Left", "Top", "Width", "Height"].map(property => stored(name, property));
+const puzzleText = descriptionLines("Memo1").join("\n");
+const explanationText = descriptionLines("Memo2").join("\n");
 
-// A tiny static server: the site at the top, the test pages under /test/, and the site
-// without its module under /missing-module/.
+// The site at the top, the test pages under /test/, and the site without its module under
+// /missing-module/.
 const siteDir = path.join(buildDir, "site");
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".svg": "image/svg+xml", ".png": "image/png" };
-const server = http.createServer((request, response) => {
-    const address = new URL(request.url, "http://x").pathname;
+const server = await serve(address => {
     const name = path.basename(address) || "index.html";
-    const folder = address.startsWith("/test/") ? buildDir : siteDir;
-    const file = path.join(folder, name);
-    if (!fs.existsSync(file) || (address.startsWith("/missing-module/") && name.endsWith(".wasm"))) {
-        response.writeHead(404).end();
-        return;
-    }
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
-    response.end(fs.readFileSync(file));
+    if (address.startsWith("/missing-module/") && name.endsWith(".wasm"))
+        return null;
+    return path.join(address.startsWith("/test/") ? buildDir : siteDir, name);
 });
-await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const { origin } = server;
 
-const chromium = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--disable-popup-blocking"];
-// Chromium will not start as root with its sandbox; people run it as themselves.
-if (process.getuid?.() === 0)
-    args.push("--no-sandbox");
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quorvane-chromium-"));
-const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
-                                         userDataDir: profile });
+const browser = await launch(engine);
+// WebDriver gives MiniBrowser no device pixel ratio of its own choosing.
+const scales = engine === "webkit" ? [1] : [1, 1.25, 2];
 let failures = 0;
 const check = async (name, body) => {
     try {
@@ -74,103 +61,127 @@ const check = async (name, body) => {
     }
 };
 
+// A tab on the page, recording what the footer asks to open instead of opening it, and the
+// page's uncaught errors.
 async function openPage(file, scale, viewport = { width: 1500, height: 1100 }) {
-    const page = await browser.newPage();
-    await page.setViewport({ ...viewport, deviceScaleFactor: scale });
-    // Records what the footer asks to open instead of opening it.
-    await page.evaluateOnNewDocument(() => {
+    const tab = await browser.newTab({ ...viewport, scale });
+    const started = Date.now();
+    await tab.goto(file.includes(":") ? file : `${origin}/${file}`);
+    await tab.evaluate(() => {
         window.opened = [];
         window.open = (...request) => { window.opened.push(request); return null; };
+        window.errors = [];
+        addEventListener("error", event => window.errors.push(event.message));
     });
-    const started = Date.now();
-    await page.goto(file.includes(":") ? file : `${origin}/${file}`);
-    return { page, started };
+    return { tab, started };
 }
+const waitForWindow = tab => tab.waitFor(() => {
+    const memo = document.querySelector("textarea");
+    return !!memo && !memo.hidden && memo.offsetParent !== null;
+});
 
 // The form's client area, inside its window.
 const formSelector = "main > .vcl-window > div";
 const linkSelector = "main a[href]";
+const buttonSelector = "main button";
+const dialogOpen = tab => tab.evaluate(() => !!document.querySelector("dialog[open]"));
 // The ids of the rules axe finds broken on the page as it is now.
-async function axeViolations(page) {
-    if (!await page.evaluate(() => typeof axe != "undefined"))
-        await page.addScriptTag({ path: axeSource });
-    return page.evaluate(async () => (await axe.run()).violations.map(v => `${v.id}: ${v.nodes.map(n => n.target).join(" ")}`));
+async function axeViolations(tab) {
+    await tab.evaluate(source => {
+        if (typeof axe != "undefined")
+            return;
+        const script = document.createElement("script");
+        script.textContent = source;
+        document.head.append(script);
+    }, axeSource);
+    return tab.evaluate(async () => (await axe.run()).violations.map(v => `${v.id}: ${v.nodes.map(n => n.target).join(" ")}`));
 }
-const shown = (page, selector) => page.$eval(selector, e => !e.hidden && e.offsetParent !== null);
+const shown = (tab, selector) => tab.evaluate(selector => {
+    const e = document.querySelector(selector);
+    return !e.hidden && e.offsetParent !== null;
+}, selector);
+const active = tab => tab.evaluate(() => document.activeElement.textContent || document.activeElement.tagName);
 
-// The height of "0" in the window's font at that many device pixels: the box the browser lays
-// the text in, on a page where a CSS pixel is a device pixel.
-const ruler = await browser.newPage();
-await ruler.setViewport({ width: 400, height: 300, deviceScaleFactor: 1 });
-const zeroHeight = pixels => ruler.evaluate(pixels => {
-    const zero = document.createElement("span");
-    zero.style.font = `${pixels}px "Arial", "Liberation Sans", sans-serif`;
-    zero.textContent = "0";
-    document.body.append(zero);
-    const { height } = zero.getBoundingClientRect();
-    zero.remove();
-    return height;
-}, pixels);
+// The height of "0" in the window's font, Liberation Sans (Arial's metric twin) at that
+// many device pixels, as Qt measures it: the font's ascent and descent, each rounded.
+const zeroOfLiberationSans = { 11: 12, 14: 16, 22: 25 };
+// Places in device pixels, at a ratio of the page's ppi: each within a pixel of the stored
+// value times "0"'s height over the stored 16.
+async function checkPlaces(tab, scale, names) {
+    const ppi = Math.round(96 * scale);
+    const zero = zeroOfLiberationSans[Math.trunc(14 * ppi / 120)];
+    const rule = value => value * zero / 16;
+    const places = await tab.evaluate((selector, scale) => {
+        const form = document.querySelector(selector).getBoundingClientRect();
+        const place = e => {
+            const r = e.getBoundingClientRect();
+            return [r.left - form.left, r.top - form.top, r.width, r.height].map(v => v * scale);
+        };
+        const memos = document.querySelectorAll("main textarea");
+        return { Form1: [0, 0, form.width * scale, form.height * scale], Memo1: place(memos[0]),
+                 Memo2: place(memos[1]), SolveBtn: place(document.querySelector("main button")) };
+    }, formSelector, scale);
+    const size = places.Form1.slice(2);
+    for (const name of names) {
+        const expected = name === "Form1" ? [0, 0, stored("Form1", "ClientWidth"), stored("Form1", "ClientHeight")]
+                                          : placeOf(name);
+        expected.forEach((value, i) => assert.ok(Math.abs(places[name][i] - rule(value)) < 1,
+            `${name}'s ${["left", "top", "width", "height"][i]} is ${places[name][i]}, ${rule(value)} by the rule`));
+    }
+    return size;
+}
 
-for (const scale of [1, 1.25, 2]) {
-    const { page, started } = await openPage("index.html", scale);
-    await page.waitForSelector("textarea", { visible: true });
+for (const scale of scales) {
+    const { tab, started } = await openPage("index.html", scale);
+    await waitForWindow(tab);
     const tag = `at ${scale}x`;
     if (scale === 1)
         console.log(`the form was shown ${Date.now() - started} ms after navigation`);
-    await page.screenshot({ path: path.join(shotsDir, `started-${scale}x.png`) });
+    await shot(tab, `started-${scale}x`);
 
-    await check(`the form follows the scaling rule ${tag}`, async () => {
-        const ppi = Math.round(96 * scale);
-        const fontPixels = Math.trunc(14 * ppi / 120);
-        const zero = await zeroHeight(fontPixels);
-        const rule = value => Math.trunc(value * zero / 16);
-        const box = await page.$eval(formSelector, e => e.getBoundingClientRect().toJSON());
-        assert.ok(Math.abs(box.width * scale - rule(888)) < 1, `width ${box.width * scale}, rule ${rule(888)}`);
-        assert.ok(Math.abs(box.height * scale - rule(633)) < 1, `height ${box.height * scale}, rule ${rule(633)}`);
-        const memo = await page.$eval("textarea", e => e.getBoundingClientRect().toJSON());
-        assert.ok(Math.abs((memo.left - box.left) * scale - rule(41)) < 1, `Memo1 left ${(memo.left - box.left) * scale}`);
-        assert.ok(Math.abs(memo.width * scale - rule(664)) < 1, `Memo1 width ${memo.width * scale}`);
+    await check(`the form and its controls are where the scaling rule puts them ${tag}`, async () => {
+        const [width, height] = await checkPlaces(tab, scale, ["Form1", "Memo1", "SolveBtn"]);
+        console.log(`  ${engine} ${tag}: the client area is ${width} × ${height} device pixels`);
+        const colour = await tab.evaluate(selector => getComputedStyle(document.querySelector(selector)).backgroundColor, formSelector);
+        assert.equal(colour, "rgb(240, 240, 240)", "the form's face, from the form's own colour table");
     });
     if (scale !== 1) {
-        await page.close();
+        await tab.close();
         continue;
     }
 
     await check("the page is titled with the form's caption, also its heading", async () => {
-        assert.equal(await page.title(), "The Quorvane Problem");
-        assert.deepEqual(await page.$$eval("h1", all => all.map(h => h.textContent)),
+        assert.equal(await tab.evaluate(() => document.title), "The Quorvane Problem");
+        assert.deepEqual(await tab.evaluate(() => [...document.querySelectorAll("h1")].map(h => h.textContent)),
                          ["The Quorvane Problem"]);
     });
     await check("the page has its icon and a description", async () => {
-        const icons = await page.$$eval("link[rel=icon]", all => all.map(l => [l.type, l.href]));
+        const icons = await tab.evaluate(() => [...document.querySelectorAll("link[rel=icon]")].map(l => [l.type, l.href]));
         assert.deepEqual(icons.map(([type]) => type), ["image/svg+xml", "image/png"]);
         for (const [type, href] of icons) {
             const answer = await fetch(href);
             assert.equal(answer.status, 200, href);
             assert.equal(answer.headers.get("content-type"), type, href);
         }
-        const description = await page.$eval("meta[name=description]", m => m.content);
+        const description = await tab.evaluate(() => document.querySelector("meta[name=description]").content);
         assert.match(description, /three-digit odd number/);
     });
-    await check("axe finds nothing at start", async () => assert.deepEqual(await axeViolations(page), []));
+    await check("axe finds nothing at start", async () => assert.deepEqual(await axeViolations(tab), []));
     await check("both panels hold their texts exactly", async () => {
-        const values = await page.$$eval("textarea", all => all.map(e => e.value));
-        assert.deepEqual(values, [puzzleText, explanationText]);
-        const names = await page.$$eval("textarea", all => all.map(e => e.getAttribute("aria-label")));
-        assert.deepEqual(names, ["Puzzle", "Explanation"]);
+        const memos = await tab.evaluate(() => [...document.querySelectorAll("textarea")].map(e => [e.value, e.getAttribute("aria-label")]));
+        assert.deepEqual(memos, [[puzzleText, "Puzzle"], [explanationText, "Explanation"]]);
     });
     await check("the puzzle has the focus, its caret at the start; the explanation is hidden", async () => {
-        const focus = await page.evaluate(() => [document.activeElement.tagName,
+        const focus = await tab.evaluate(() => [document.activeElement.tagName,
             document.activeElement.selectionStart, document.activeElement.selectionEnd]);
         assert.deepEqual(focus, ["TEXTAREA", 0, 0]);
-        assert.equal(await shown(page, "textarea:nth-of-type(2)"), false);
+        assert.equal(await shown(tab, "textarea:nth-of-type(2)"), false);
     });
     await check("Tab passes the hidden explanation, then reaches the footer's link", async () => {
-        await page.keyboard.press("Tab");
-        assert.equal(await page.evaluate(() => document.activeElement.textContent), "Solve it");
-        await page.keyboard.press("Tab");
-        const footer = await page.evaluate(() => {
+        await tab.press("Tab");
+        assert.equal(await active(tab), "Solve it");
+        await tab.press("Tab");
+        const footer = await tab.evaluate(() => {
             const e = document.activeElement, style = getComputedStyle(e);
             return [e.tagName, e.getAttribute("href"), e.target, e.rel, e.textContent, style.cursor,
                     style.fontWeight, style.textDecorationLine, style.color, style.textAlign];
@@ -178,112 +189,113 @@ for (const scale of [1, 1.25, 2]) {
         assert.deepEqual(footer, ["A", Address, "_blank", "noopener noreferrer",
                                   "Copyright (C) 2026, The Quorvane Project, https://quorvane.example.org/",
                                   "pointer", "700", "underline", "rgb(0, 0, 255)", "center"]);
-        const docked = await page.evaluate(selector => {
+        const docked = await tab.evaluate(selector => {
             const form = document.querySelector(selector).getBoundingClientRect();
             const link = document.activeElement.getBoundingClientRect();
             return [link.left - form.left, link.width - form.width, form.bottom - link.bottom];
         }, formSelector);
         assert.deepEqual(docked, [0, 0, 0], "docked at the bottom across the width");
-        await page.keyboard.press("Enter");
-        assert.deepEqual(await page.evaluate(() => window.opened.splice(0)),
+        await tab.press("Enter");
+        assert.deepEqual(await tab.evaluate(() => window.opened.splice(0)),
                          [[Address, "_blank", "noopener,noreferrer"]], "Enter opens it once");
-        await page.keyboard.down("Shift");
-        await page.keyboard.press("Tab");
-        await page.keyboard.press("Tab");
-        await page.keyboard.up("Shift");
-        assert.equal(await page.evaluate(() => document.activeElement.tagName), "TEXTAREA");
+        await tab.press("Tab", { shift: true });
+        await tab.press("Tab", { shift: true });
+        assert.equal(await active(tab), "TEXTAREA");
     });
-    for (const round of [1, 2]) {
-        await check(`solve ${round}: the box, then the explanation`, async () => {
-            await page.click("button");
-            await page.waitForSelector("dialog[open]");
-            const box = await page.$eval("dialog[open]", d => ({
-                caption: d.querySelector("h1").textContent,
-                text: d.querySelector("p").textContent,
-                buttons: [...d.querySelectorAll("button")].map(b => b.textContent),
-                name: document.getElementById(d.getAttribute("aria-labelledby")).textContent,
-                modal: d.matches(":modal"),
-            }));
+    // Each round clicks behind the open box, where a person might, and closes it from the
+    // keyboard: the focus must have stayed on OK.
+    for (const [round, behind, closing] of [[1, [buttonSelector, "main textarea", linkSelector], "Enter"],
+                                            [2, [linkSelector, buttonSelector], " "]]) {
+        await check(`solve ${round}: the box keeps the focus through clicks behind it, then the explanation`, async () => {
+            await click(tab, buttonSelector);
+            await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+            const box = await tab.evaluate(() => {
+                const d = document.querySelector("dialog[open]");
+                return {
+                    caption: d.querySelector("h1").textContent,
+                    text: d.querySelector("p").textContent,
+                    buttons: [...d.querySelectorAll("button")].map(b => b.textContent),
+                    name: document.getElementById(d.getAttribute("aria-labelledby")).textContent,
+                    modal: d.matches(":modal"),
+                };
+            });
             assert.deepEqual(box, { caption: "Quorvane", text: Answer, buttons: ["OK"], name: "Quorvane", modal: true });
-            assert.equal(await shown(page, "textarea:nth-of-type(2)"), round === 2, "the explanation while the box is up");
+            assert.equal(await shown(tab, "textarea:nth-of-type(2)"), round === 2, "the explanation while the box is up");
             if (round === 1)
-                assert.deepEqual(await axeViolations(page), [], "axe, with the box up");
-            await page.screenshot({ path: path.join(shotsDir, `answer-${round}.png`) });
-            await page.click("dialog[open] button");
-            await page.waitForFunction(() => !document.querySelector("dialog"));
-            assert.equal(await shown(page, "textarea:nth-of-type(2)"), true, "the explanation after OK");
+                assert.deepEqual(await axeViolations(tab), [], "axe, with the box up");
+            assert.equal(await active(tab), "OK");
+            for (const selector of behind) {
+                await click(tab, selector);
+                await tab.evaluate(() => new Promise(done => setTimeout(done, 50)));
+                assert.equal(await active(tab), "OK", `after a click on ${selector} behind the box`);
+            }
+            assert.deepEqual(await tab.evaluate(() => window.opened), [], "the clicks behind the box reached nothing");
+            await shot(tab, `answer-${round}`);
+            await tab.press(closing);
+            await tab.waitFor(() => !document.querySelector("dialog"));
+            assert.equal(await shown(tab, "textarea:nth-of-type(2)"), true, "the explanation after OK");
         });
     }
-    await page.screenshot({ path: path.join(shotsDir, "explained.png") });
+    await shot(tab, "explained");
+    await check("the explanation is where the scaling rule puts it", async () => {
+        await checkPlaces(tab, scale, ["Memo2"]);
+    });
     await check("a script's click on a number that names no control does nothing", async () => {
-        const errors = [];
-        page.on("pageerror", error => errors.push(error.message));
-        await page.evaluate(() => {
+        await tab.evaluate(() => {
             for (const handle of [0, 1, 9999, -1, 2 ** 31 - 1])
                 Module.ccall("vcl_web_click", null, ["number"], [handle]);
         });
-        assert.deepEqual(errors, []);
-        assert.equal(await page.$("dialog"), null);
-        assert.equal(await page.evaluate(() => window.opened.length), 0);
+        assert.deepEqual(await tab.evaluate(() => window.errors), []);
+        assert.equal(await dialogOpen(tab), false);
+        assert.equal(await tab.evaluate(() => window.opened.length), 0);
     });
-    await check("axe finds nothing after the box", async () => assert.deepEqual(await axeViolations(page), []));
+    await check("axe finds nothing after the box", async () => assert.deepEqual(await axeViolations(tab), []));
     await check("a click on the footer asks for the address once, in a new tab", async () => {
-        const pages = (await browser.pages()).length;
-        await page.click(linkSelector);
-        assert.deepEqual(await page.evaluate(() => window.opened),
+        const windows = await tab.windows();
+        await click(tab, linkSelector);
+        assert.deepEqual(await tab.evaluate(() => window.opened),
                          [[Address, "_blank", "noopener,noreferrer"]]);
-        assert.equal(page.url(), `${origin}/index.html`, "the page stays");
-        assert.equal((await browser.pages()).length, pages, "the link did not open a page of its own as well");
+        assert.equal(await tab.url(), `${origin}/index.html`, "the page stays");
+        assert.equal(await tab.windows(), windows, "the link did not open a page of its own as well");
     });
-    await page.close();
+    await tab.close();
 }
 
 // A phone's width, and a desktop browser zoomed to 200 %: the window is reachable whole.
+// MiniBrowser's window is not made narrower than about 450 px: there, that is the width.
 for (const [label, viewport, scale] of [["360 px wide", { width: 360, height: 740 }, 1],
                                         ["zoomed to 200 %", { width: 750, height: 550 }, 2]]) {
+    if (!scales.includes(scale))
+        continue;
     await check(`${label}: the window starts at the page's edge and scrolls into view whole`, async () => {
-        const { page } = await openPage("index.html", scale, viewport);
-        await page.waitForSelector("textarea", { visible: true });
+        const { tab } = await openPage("index.html", scale, viewport);
+        await waitForWindow(tab);
         // In the document's coordinates, wherever it is scrolled to.
-        const frame = await page.$eval(".vcl-window", e => {
-            const r = e.getBoundingClientRect();
+        const frame = await tab.evaluate(() => {
+            const r = document.querySelector(".vcl-window").getBoundingClientRect();
             return { left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY };
         });
         assert.ok(frame.left >= 0 && frame.top >= 0, `the window is at ${frame.left},${frame.top}`);
-        const reach = await page.evaluate(() => [document.scrollingElement.scrollWidth,
-                                                 document.scrollingElement.scrollHeight]);
+        const reach = await tab.evaluate(() => [document.scrollingElement.scrollWidth,
+                                                document.scrollingElement.scrollHeight]);
         assert.ok(reach[0] >= frame.right && reach[1] >= frame.bottom, `scrolls to ${reach}, window ends at ${frame.right},${frame.bottom}`);
-        await page.screenshot({ path: path.join(shotsDir, `${label.replaceAll(" ", "-")}.png`) });
-        const button = await page.$("button");
-        await button.scrollIntoView();
-        await button.click();
-        await page.waitForSelector("dialog[open]");
-        const box = await page.$eval("dialog[open]", d => d.getBoundingClientRect().toJSON());
-        assert.ok(box.left >= 0 && box.right <= viewport.width, `the box spans ${box.left}..${box.right}`);
-        await page.screenshot({ path: path.join(shotsDir, `${label.replaceAll(" ", "-")}-answer.png`) });
-        await page.click("dialog[open] button");
-        await page.waitForFunction(() => !document.querySelector("dialog"));
-        await page.close();
+        await shot(tab, label);
+        await click(tab, buttonSelector);
+        await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+        const box = await tab.evaluate(() => {
+            const r = document.querySelector("dialog[open]").getBoundingClientRect();
+            return [r.left, r.right, innerWidth];
+        });
+        assert.ok(box[0] >= 0 && box[1] <= box[2], `the box spans ${box[0]}..${box[1]} of ${box[2]}`);
+        await shot(tab, `${label}-answer`);
+        await click(tab, "dialog[open] button");
+        await tab.waitFor(() => !document.querySelector("dialog"));
+        await tab.close();
     });
 }
 
-await check("on a phone the window shows whole, zoomed out to fit its width", async () => {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 360, height: 740, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await page.goto(`${origin}/index.html`);
-    await page.waitForSelector("textarea", { visible: true });
-    await page.waitForFunction(() => visualViewport.scale < 1);
-    const fit = await page.evaluate(() => {
-        const frame = document.querySelector(".vcl-window").getBoundingClientRect();
-        return [frame.left, frame.right, visualViewport.width];
-    });
-    assert.ok(fit[0] >= 0 && fit[1] <= fit[2], `the window spans ${fit[0]}..${fit[1]}, the screen shows 0..${fit[2]}`);
-    await page.screenshot({ path: path.join(shotsDir, "phone.png") });
-    await page.close();
-});
-
 // The contrast of an element's text against the page behind it, as WCAG 2 counts it.
-const textContrast = (page, selector) => page.$eval(selector, e => {
+const textContrast = (tab, selector) => tab.evaluate(selector => {
     const channels = colour => colour.match(/[0-9.]+/g).slice(0, 3).map(Number);
     const luminance = colour => {
         const [r, g, b] = channels(colour).map(c => {
@@ -292,52 +304,118 @@ const textContrast = (page, selector) => page.$eval(selector, e => {
         });
         return 0.2126 * r + 0.7152 * g + 0.0722 * b;
     };
-    const [a, b] = [luminance(getComputedStyle(e).color),
+    const [a, b] = [luminance(getComputedStyle(document.querySelector(selector)).color),
                     luminance(getComputedStyle(document.body).backgroundColor)];
     return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
-});
+}, selector);
 
+// Firefox lets a page from a file load the files beside it: there the program starts.
+if (engine === "firefox") {
+    await check("opened from a file in Firefox, the program starts", async () => {
+        const { tab } = await openPage(`file://${siteDir}/index.html`, 1);
+        await waitForWindow(tab);
+        assert.equal(await shown(tab, "#load-failure"), false, "no note of a failure");
+        await tab.close();
+    });
+}
 for (const [label, address, says] of [
     ["its module missing", "missing-module/index.html", /Quorvane\.wasm, did not load/],
     ["opened from a file", `file://${siteDir}/index.html`, /opened from a file/],
 ]) {
+    if (engine === "firefox" && address.startsWith("file:"))
+        continue;
     await check(`${label}: the page says what failed and what to do`, async () => {
-        const { page } = await openPage(address, 1);
-        await page.waitForSelector("#load-failure", { visible: true });
-        const note = await page.$eval("#load-failure", e => e.textContent);
+        const { tab } = await openPage(address, 1);
+        const note = await tab.waitFor(() => {
+            const note = document.getElementById("load-failure");
+            return !note.hidden && note.textContent;
+        });
         assert.match(note, says);
         assert.match(note, /Serve this folder over HTTP/);
-        assert.ok(await textContrast(page, "#load-failure") >= 4.5, "readable");
-        assert.equal(await page.$(".vcl-window"), null, "no window");
-        await page.screenshot({ path: path.join(shotsDir, `${label.replaceAll(" ", "-")}.png`) });
-        await page.close();
+        assert.ok(await textContrast(tab, "#load-failure") >= 4.5, "readable");
+        assert.equal(await tab.evaluate(() => !!document.querySelector(".vcl-window")), false, "no window");
+        await shot(tab, label);
+        await tab.close();
     });
 }
 
-await check("without JavaScript the page says it needs it, readably", async () => {
-    const page = await browser.newPage();
-    await page.setJavaScriptEnabled(false);
-    await page.goto(`${origin}/index.html`);
-    assert.match(await page.$eval("noscript p", e => e.textContent), /needs JavaScript/);
-    assert.ok(await textContrast(page, "noscript p") >= 4.5, "readable");
-    await page.close();
-});
-
 await check("a description that cannot be used shows the error box and no form", async () => {
-    const { page } = await openPage("test/broken.html", 1);
-    await page.waitForSelector("dialog[open]");
-    const box = await page.$eval("dialog[open]", d => [d.querySelector("h1").textContent,
-        d.querySelector("p").textContent, !!d.querySelector(".vcl-error-mark")]);
+    const { tab } = await openPage("test/broken.html", 1);
+    await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+    const box = await tab.evaluate(() => {
+        const d = document.querySelector("dialog[open]");
+        return [d.querySelector("h1").textContent, d.querySelector("p").textContent, !!d.querySelector(".vcl-error-mark")];
+    });
     assert.equal(box[0], "quorvane_broken_description");
     assert.match(box[1], /TFORM1, line 8: a TForm1 has no property Colour$/);
     assert.equal(box[2], true, "an error mark");
-    assert.equal(await page.$("textarea"), null);
-    await page.screenshot({ path: path.join(shotsDir, "faulty-description.png") });
-    await page.close();
+    assert.equal(await tab.evaluate(() => !!document.querySelector("textarea")), false);
+    await shot(tab, "faulty-description");
+    await tab.close();
 });
+
+if (engine === "chromium") {
+    // As Lighthouse emulates a phone. The page keeps a scale of 1, nothing on it moves while
+    // it loads and for two seconds after, the whole window is in reach of scrolling, and most
+    // of its text is at least 12 CSS pixels high (Lighthouse's legible share is 60 %).
+    await check("on a phone the page stays at its scale, steady, and scrolls to the whole window", async () => {
+        const tab = await browser.newTab({ width: 412, height: 823, scale: 1.75, mobile: true });
+        await tab.page.evaluateOnNewDocument(() => {
+            window.shifts = 0;
+            new PerformanceObserver(list => {
+                for (const entry of list.getEntries())
+                    if (!entry.hadRecentInput)
+                        window.shifts += entry.value;
+            }).observe({ type: "layout-shift", buffered: true });
+        });
+        await tab.goto(`${origin}/index.html`);
+        await waitForWindow(tab);
+        await tab.evaluate(() => new Promise(done => setTimeout(done, 2000)));
+        const phone = await tab.evaluate(() => {
+            const frame = document.querySelector(".vcl-window").getBoundingClientRect();
+            let legible = 0, all = 0;
+            const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+            for (let node; (node = walker.nextNode()); ) {
+                const element = node.parentElement;
+                if (!node.textContent.trim() || !element.checkVisibility())
+                    continue;
+                all += node.textContent.trim().length;
+                if (parseFloat(getComputedStyle(element).fontSize) >= 12)
+                    legible += node.textContent.trim().length;
+            }
+            for (const memo of document.querySelectorAll("textarea"))
+                if (memo.checkVisibility()) {
+                    all += memo.value.length;
+                    if (parseFloat(getComputedStyle(memo).fontSize) >= 12)
+                        legible += memo.value.length;
+                }
+            return { viewport: document.querySelector("meta[name=viewport]").content, scale: visualViewport.scale,
+                     shifts: window.shifts, legible: legible / all,
+                     reach: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+                     frame: [frame.left + scrollX, frame.top + scrollY, frame.right + scrollX, frame.bottom + scrollY] };
+        });
+        assert.equal(phone.viewport, "width=device-width, initial-scale=1");
+        assert.equal(phone.scale, 1);
+        assert.ok(phone.shifts < 0.01, `layout shift ${phone.shifts}`);
+        assert.ok(phone.legible >= 0.6, `${phone.legible} of the text is legible`);
+        assert.ok(phone.frame[0] >= 0 && phone.frame[1] >= 0, `the window is at ${phone.frame}`);
+        assert.ok(phone.reach[0] >= phone.frame[2] && phone.reach[1] >= phone.frame[3],
+                  `scrolls to ${phone.reach}, the window ends at ${phone.frame.slice(2)}`);
+        console.log(`  a phone 412 px wide: layout shift ${phone.shifts}, legible text ${(phone.legible * 100).toFixed(0)} %`);
+        await shot(tab, "phone");
+        await tab.close();
+    });
+    await check("without JavaScript the page says it needs it, readably", async () => {
+        const tab = await browser.newTab({ width: 1500, height: 1100 });
+        await tab.page.setJavaScriptEnabled(false);
+        await tab.goto(`${origin}/index.html`);
+        assert.match(await tab.page.$eval("noscript p", e => e.textContent), /needs JavaScript/);
+        assert.ok(await textContrast(tab, "noscript p") >= 4.5, "readable");
+        await tab.close();
+    });
+}
 
 await browser.close();
 server.close();
-fs.rmSync(profile, { recursive: true, force: true });
 console.log(failures ? `${failures} failed` : "all passed");
 process.exit(failures ? 1 : 0);

@@ -35,6 +35,20 @@ EM_ASYNC_JS(void, ShowDialog, (const char* caption, const char* text, int error)
     form.append(ok);
     dialog.append(title, body, form);
     document.body.append(dialog);
+    // A modal box keeps the keyboard on its button: a press behind it (on the backdrop, which
+    // is the dialog's) or on its text takes no focus, and should focus go elsewhere all the
+    // same, it comes back, so that Enter and Space still close the box.
+    dialog.addEventListener("mousedown", function(event) {
+        if (event.target != ok)
+            event.preventDefault();
+    });
+    dialog.addEventListener("focusout", function(event) {
+        if (dialog.open && event.relatedTarget != ok)
+            setTimeout(function() {
+                if (dialog.open && document.activeElement != ok)
+                    ok.focus();
+            });
+    });
     dialog.showModal();
     ok.focus();
     await new Promise(function(resolve) {

@@ -1,5 +1,4 @@
-// The display's density, the browser's system colours and text metrics in a web page, in
-// device pixels.
+// The display's density, the system colours and text metrics in a web page, in device pixels.
 
 #include "WebText.h"
 #include "WidgetSet.h"
@@ -15,19 +14,27 @@ namespace {
 
 EM_JS(double, DevicePixelRatio, (), { return window.devicePixelRatio || 1; });
 
-// The height of "0" in a canvas font of that many device pixels: its font box.
+// The height of "0" in a font of that many device pixels: its font box, ascent and descent
+// each rounded to whole pixels as the desktop's toolkits round them. Engines round a canvas's
+// font box their own ways (Firefox upwards); measured a thousand times larger, the rounding
+// is theirs no more.
+// clang-format off
 EM_JS(int, MeasureZero, (const char* family, int pixels, int bold, int italic), {
     const canvas = Module["vclCanvas"] || (Module["vclCanvas"] = document.createElement("canvas"));
     const context = canvas.getContext("2d");
-    context.font = (italic ? "italic " : "") + (bold ? "bold " : "") + pixels + "px " +
+    const large = 1000;
+    context.font = (italic ? "italic " : "") + (bold ? "bold " : "") + large + "px " +
                    Module["vclFontFamily"](UTF8ToString(family));
     const metrics = context.measureText("0");
-    return Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    return Math.round(metrics.fontBoundingBoxAscent * pixels / large) +
+           Math.round(metrics.fontBoundingBoxDescent * pixels / large);
 });
 
-// A CSS system colour as the browser resolves it, as red + 256 * green + 65536 * blue. The
-// body is JavaScript, which clang-format would break.
-// clang-format off
+// Whether the reader's forced colours are on: the page then takes the browser's system
+// colours, which it draws with anyway.
+EM_JS(int, ForcedColors, (), { return matchMedia("(forced-colors: active)").matches ? 1 : 0; });
+
+// A CSS system colour as the browser resolves it, as red + 256 * green + 65536 * blue.
 EM_JS(int, ResolveCssColor, (const char* keyword), {
     const probe = document.createElement("span");
     probe.style.color = UTF8ToString(keyword);
@@ -47,10 +54,14 @@ constexpr std::pair<TColor, const char*> CssSystemColors[] = {
 
 } // namespace
 
+// Each engine gives CSS's system colours its own values (ButtonFace is grey in one, blue-grey
+// in another): the page draws with the form's own table, the same in every browser, unless
+// the reader has forced colours of their own.
 TColor DesktopColor(TColor SystemColor) {
-    for (const auto& [color, keyword] : CssSystemColors)
-        if (color == SystemColor)
-            return ResolveCssColor(keyword);
+    if (ForcedColors())
+        for (const auto& [color, keyword] : CssSystemColors)
+            if (color == SystemColor)
+                return ResolveCssColor(keyword);
     return ClassicSystemColor(SystemColor);
 }
 

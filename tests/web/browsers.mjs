@@ -1,0 +1,277 @@
+// What the page's tests and its start-up bench share: a plain local server, and the three
+// browser engines behind one small interface of tabs.
+//
+//   const server = await serve(resolve);     // resolve(pathname) -> file, { body, type } or null
+//   const browser = await launch("firefox"); // "chromium", "firefox" or "webkit"
+//   const tab = await browser.newTab({ width: 1500, height: 1100, scale: 1 });
+//
+// Chromium and Firefox ESR are driven by puppeteer-core (Firefox over WebDriver BiDi), WebKitGTK's
+// MiniBrowser by WebKitWebDriver over WebDriver, on a virtual display of its own. None of them
+// may reach past this machine: each is pointed at a proxy that nothing listens on, which the
+// local server is exempt from.
+
+import { execFileSync, spawn } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const engines = ["chromium", "firefox", "webkit"];
+
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".svg": "image/svg+xml", ".png": "image/png" };
+
+// Serves on 127.0.0.1 at a free port, uncompressed, with no caching headers.
+export async function serve(resolve) {
+    const server = http.createServer((request, response) => {
+        const found = resolve(new URL(request.url, "http://x").pathname);
+        if (found && typeof found === "object")
+            return response.writeHead(200, { "Content-Type": found.type }).end(found.body);
+        if (!found || !fs.existsSync(found))
+            return response.writeHead(404).end();
+        response.writeHead(200, { "Content-Type": types[path.extname(found)] ?? "application/octet-stream" });
+        response.end(fs.readFileSync(found));
+    });
+    await new Promise(done => server.listen(0, "127.0.0.1", done));
+    return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+// A port on which nothing listens: the proxy that keeps the browsers on this machine.
+async function deadPort() {
+    const probe = net.createServer();
+    await new Promise(done => probe.listen(0, "127.0.0.1", done));
+    const { port } = probe.address();
+    await new Promise(done => probe.close(done));
+    return port;
+}
+
+const which = command => execFileSync("sh", ["-c", `command -v ${command}`]).toString().trim();
+
+export async function launch(engine) {
+    const proxy = `127.0.0.1:${await deadPort()}`;
+    if (engine === "webkit")
+        return launchWebKit(proxy);
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), `quorvane-${engine}-`));
+    let browser;
+    if (engine === "chromium") {
+        const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                      "--disable-component-update", "--disable-sync", "--disable-popup-blocking",
+                      `--proxy-server=${proxy}`];
+        // Chromium will not start as root with its sandbox; people run it as themselves.
+        if (process.getuid?.() === 0)
+            args.push("--no-sandbox");
+        browser = await puppeteer.launch({ executablePath: which("chromium"), headless: true, args,
+                                           userDataDir: profile });
+    } else {
+        const [host, port] = proxy.split(":");
+        browser = await puppeteer.launch({
+            browser: "firefox", executablePath: which("firefox-esr"), headless: true, userDataDir: profile,
+            extraPrefsFirefox: {
+                "network.proxy.type": 1, "network.proxy.http": host, "network.proxy.http_port": Number(port),
+                "network.proxy.ssl": host, "network.proxy.ssl_port": Number(port),
+                "network.proxy.socks": host, "network.proxy.socks_port": Number(port),
+                "network.proxy.no_proxies_on": "127.0.0.1", "network.proxy.allow_hijacking_localhost": false,
+                "network.dns.disableIPv6": true, "dom.disable_open_during_load": false,
+            },
+        });
+    }
+    return {
+        engine, puppeteer: browser,
+        async newTab(viewport) {
+            const page = await browser.newPage();
+            await page.setViewport({ width: viewport.width, height: viewport.height,
+                                     deviceScaleFactor: viewport.scale ?? 1,
+                                     isMobile: !!viewport.mobile, hasTouch: !!viewport.mobile });
+            return puppeteerTab(browser, page);
+        },
+        async close() {
+            await browser.close();
+            fs.rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// A function and its arguments as the source of a call, for a page to run.
+const call = (fn, args) => `(${fn}).apply(null, ${JSON.stringify(args)})`;
+
+function puppeteerTab(browser, page) {
+    return {
+        page,
+        goto: address => page.goto(address),
+        evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+        async waitFor(fn, ...args) {
+            return (await page.waitForFunction(fn, { polling: "raf", timeout: 10000 }, ...args)).jsonValue();
+        },
+        async clickAt(x, y) {
+            await page.mouse.click(x, y);
+        },
+        async press(key, { shift = false } = {}) {
+            if (shift)
+                await page.keyboard.down("Shift");
+            await page.keyboard.press(key);
+            if (shift)
+                await page.keyboard.up("Shift");
+        },
+        screenshot: file => page.screenshot({ path: file }),
+        addScript: file => page.addScriptTag({ path: file }),
+        url: () => page.url(),
+        async windows() {
+            return (await browser.pages()).length;
+        },
+        close: () => page.close(),
+    };
+}
+
+// --- WebKitGTK: MiniBrowser on a virtual display, driven by WebKitWebDriver over WebDriver
+
+async function startXvfb() {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quorvane-xvfb-"));
+    const displayFile = path.join(folder, "display");
+    const out = fs.openSync(displayFile, "w");
+    const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"],
+                       { stdio: ["ignore", "ignore", "ignore", out] });
+    for (let i = 0; i < 100 && !fs.readFileSync(displayFile, "utf8").includes("\n"); i++)
+        await new Promise(done => setTimeout(done, 50));
+    fs.closeSync(out);
+    const display = fs.readFileSync(displayFile, "utf8").trim();
+    fs.rmSync(folder, { recursive: true, force: true });
+    if (!display)
+        throw new Error("Xvfb did not start");
+    return { display: `:${display}`, stop: () => xvfb.kill() };
+}
+
+async function launchWebKit(proxy) {
+    const xvfb = await startXvfb();
+    const port = await deadPort();
+    const driver = spawn(which("WebKitWebDriver"), [`--port=${port}`],
+                         { stdio: "ignore", env: { ...process.env, DISPLAY: xvfb.display } });
+    const base = `http://127.0.0.1:${port}`;
+    const send = async (method, where, body) => {
+        const answer = await fetch(base + where, { method, headers: { "Content-Type": "application/json" },
+                                                   body: body === undefined ? undefined : JSON.stringify(body) });
+        const { value } = await answer.json();
+        if (value && value.error)
+            throw new Error(`WebDriver ${where}: ${value.error}: ${value.message}`);
+        return value;
+    };
+    for (let i = 0; ; i++) {
+        try {
+            await fetch(`${base}/status`);
+            break;
+        } catch (error) {
+            if (i > 100)
+                throw error;
+            await new Promise(done => setTimeout(done, 50));
+        }
+    }
+    const binary = path.join(execFileSync("sh", ["-c", "ls -d /usr/lib/*/webkit2gtk-4.*/ | head -n 1"])
+                                 .toString().trim(), "MiniBrowser");
+    const { sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: {
+        "webkitgtk:browserOptions": { binary, args: ["--automation"] },
+        proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy, noProxy: ["127.0.0.1"] },
+    } } });
+    const session = (method, where, body) => send(method, `/session/${sessionId}${where}`, body);
+    return {
+        engine: "webkit",
+        async newTab(viewport) {
+            // One window serves every tab in turn: WebDriver's windows cannot take a size each.
+            await session("POST", "/url", { url: "about:blank" });
+            await webDriverResize(session, viewport.width, viewport.height);
+            return webDriverTab(session);
+        },
+        async close() {
+            await send("DELETE", `/session/${sessionId}`).catch(() => {});
+            driver.kill();
+            xvfb.stop();
+        },
+    };
+}
+
+// Sizes the window so that its page is width × height CSS pixels.
+async function webDriverResize(session, width, height) {
+    const inner = () => session("POST", "/execute/sync", { script: "return [innerWidth, innerHeight]", args: [] });
+    let [w, h] = [width, height];
+    for (let i = 0; i < 3; i++) {
+        await session("POST", "/window/rect", { width: w, height: h });
+        const [iw, ih] = await inner();
+        if (iw === width && ih === height)
+            return;
+        [w, h] = [w + width - iw, h + height - ih];
+    }
+}
+
+const Keys = { Tab: "\uE004", Enter: "\uE007", Shift: "\uE008", " ": " ", Space: " ", Escape: "\uE00C" };
+
+function webDriverTab(session) {
+    const evaluate = (fn, ...args) => session("POST", "/execute/async", {
+        script: `const done = arguments[0];
+                 Promise.resolve().then(() => ${call(fn, args)})
+                     .then(value => done({ value: value === undefined ? null : value }),
+                           error => done({ error: String(error && error.stack || error) }));`,
+        args: [],
+    }).then(answer => {
+        if (answer.error)
+            throw new Error(answer.error);
+        return answer.value;
+    });
+    const keys = (...actions) => session("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
+    return {
+        async goto(address) {
+            await session("POST", "/url", { url: address });
+        },
+        evaluate,
+        async waitFor(fn, ...args) {
+            for (const start = Date.now(); ; ) {
+                const value = await evaluate(fn, ...args);
+                if (value)
+                    return value;
+                if (Date.now() - start > 10000)
+                    throw new Error(`waited 10 s for ${fn}`);
+                await new Promise(done => setTimeout(done, 20));
+            }
+        },
+        async clickAt(x, y) {
+            await session("POST", "/actions", { actions: [{ type: "pointer", id: "mouse",
+                parameters: { pointerType: "mouse" }, actions: [
+                    { type: "pointerMove", x: Math.round(x), y: Math.round(y), origin: "viewport" },
+                    { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }] }] });
+            await session("DELETE", "/actions");
+        },
+        async press(key, { shift = false } = {}) {
+            const value = Keys[key];
+            if (!value)
+                throw new Error(`no WebDriver key for ${key}`);
+            const down = shift ? [{ type: "keyDown", value: Keys.Shift }] : [];
+            const up = shift ? [{ type: "keyUp", value: Keys.Shift }] : [];
+            await keys(...down, { type: "keyDown", value }, { type: "keyUp", value }, ...up);
+            await session("DELETE", "/actions");
+        },
+        async screenshot(file) {
+            fs.writeFileSync(file, Buffer.from(await session("GET", "/screenshot"), "base64"));
+        },
+        async addScript(file) {
+            await session("POST", "/execute/sync", { script: fs.readFileSync(file, "utf8"), args: [] });
+        },
+        url: () => session("GET", "/url"),
+        async windows() {
+            return (await session("GET", "/window/handles")).length;
+        },
+        async close() {},
+    };
+}
+
+// A click at the middle of the first element that selector finds, scrolled into view first;
+// what a person's click there reaches, whatever lies above it.
+export async function click(tab, selector) {
+    const centre = await tab.evaluate(selector => {
+        const element = document.querySelector(selector);
+        if (!element)
+            throw new Error(`nothing matches ${selector}`);
+        element.scrollIntoView({ block: "nearest", inline: "nearest" });
+        const r = element.getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+    }, selector);
+    await tab.clickAt(...centre);
+}
