@@ -1,20 +1,19 @@
-// How soon the web page is ready, next to a static page of the same window:
+// How soon the web page is ready, next to a static page of the same window, in Debian's
+// Chromium and Firefox ESR:
 //
 //   node bench/web-startup.mjs [--runs N] [SITE]
 //
 // SITE (default build/web/site, as `cmake --install build/web --prefix build/web/site` lays it)
 // is served on 127.0.0.1 beside a static yardstick page made from the window description: the
-// same texts at the same places, and no script. Debian's Chromium opens the two alternately, N
-// times each (11 unless told), each time in a fresh context with the cache off, and the medians
-// are printed with their ratios: from navigation until "Solve it" is shown and takes a click,
-// the first contentful paint, and the bytes transferred. Needs the web tests' packages
-// (build/web/tests/web/node_modules, which `ctest --preset web` installs).
+// same texts at the same places, and no script. Each browser opens the two alternately, N
+// times each (11 unless told), each time in a fresh context with the cache off. The page's
+// own clock tells, by a script that runs before any of the page's: "ready" is the first
+// moment that "Solve it" is what a click at its middle reaches and the program's module has
+// started (the static page has none to wait for). Prints the medians and their ratios, and
+// where the page's time goes. Needs the web tests' packages and scripts
+// (build/web/tests/web, which `ctest --preset web` sets up).
 
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import http from "node:http";
-import { createRequire } from "node:module";
-import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 
@@ -28,9 +27,7 @@ if (args[0] === "--runs") {
 const site = path.resolve(args[0] ?? path.join(root, "build/web/site"));
 if (!fs.existsSync(path.join(site, "index.html")))
     throw new Error(`no page in ${site}: build and install the web preset first`);
-const packages = createRequire(path.join(root, "build/web/tests/web/package.json"));
-const loaded = await import(pathToFileURL(packages.resolve("puppeteer-core")));
-const puppeteer = loaded.default?.launch ? loaded.default : loaded.default.default;
+const { launch, serve } = await import(pathToFileURL(path.join(root, "build/web/tests/web/browsers.mjs")));
 
 // --- the yardstick: the description's controls, laid out as the page lays them at 96 dpi
 const description = fs.readFileSync(path.join(root, "ui/U_Quorvane.dfm"), "latin1");
@@ -54,7 +51,8 @@ function controls() {
     return found;
 }
 const escape = text => text.replace(/[&<>"]/g, c => `&#${c.charCodeAt(0)};`);
-function yardstick(factor) {
+// At 96 dpi the window's font is 11 px, whose "0" is 12 px high in Liberation Sans.
+function yardstick(factor = 12 / 16) {
     const px = value => `${Math.trunc(value * factor)}px`;
     const colour = value => `rgb(${value & 255},${(value >> 8) & 255},${(value >> 16) & 255})`;
     const parts = controls().map(c => {
@@ -71,90 +69,119 @@ function yardstick(factor) {
 <body><main><h1 style="margin:0;font:15px/30px sans-serif;background:#fff">The Quorvane Problem</h1>
 <div style="position:relative;width:${px(888)};height:${px(633)};background:#f0f0f0">${parts.join("")}</div></main></body></html>`;
 }
-
-// --- a plain server, no compression: bytes are counted as they are stored
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".svg": "image/svg+xml", ".png": "image/png" };
-let staticPage = "";
-const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, "http://x").pathname) || "index.html";
-    if (name === "yardstick.html")
-        return response.writeHead(200, { "Content-Type": "text/html" }).end(staticPage);
-    const file = path.join(site, name);
-    if (!fs.existsSync(file))
-        return response.writeHead(404).end();
-    response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
-    response.end(fs.readFileSync(file));
+const staticPage = yardstick();
+const server = await serve(address => {
+    const name = path.basename(address) || "index.html";
+    return name === "yardstick.html" ? { type: "text/html", body: staticPage } : path.join(site, name);
 });
-await new Promise(resolve => server.listen(0, "127.0.0.1", resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
 
-const chromium = execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
-const flags = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-               "--disable-component-update", "--disable-sync"];
-if (process.getuid?.() === 0)
-    flags.push("--no-sandbox");
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quorvane-bench-"));
-const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args: flags,
-                                         userDataDir: profile });
-
-// The rule's factor at 96 dpi: the height of "0" in the window's font over the stored 16.
-{
-    const page = await browser.newPage();
-    const zero = await page.evaluate(() => {
-        const context = document.createElement("canvas").getContext("2d");
-        context.font = `${Math.trunc(14 * 96 / 120)}px Arial, "Liberation Sans", sans-serif`;
-        const metrics = context.measureText("0");
-        return Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
-    });
-    staticPage = yardstick(zero / 16);
-    await page.close();
+// Runs before the page's own scripts: the page's clock at each step of its start.
+function clock() {
+    const times = { measuring: 0 };
+    window.startTimes = times;
+    const mark = name => { times[name] ??= performance.now(); };
+    // The module's start: the runtime sets calledRun on its Module just before main runs.
+    let module;
+    Object.defineProperty(window, "Module", { configurable: true, get: () => module, set(value) {
+        module = value;
+        let called = false;
+        Object.defineProperty(value, "calledRun", { configurable: true, get: () => called, set(now) {
+            called = now;
+            mark("main");
+            queueMicrotask(check);
+        } });
+    } });
+    // The module's script asks for the module first thing.
+    const fetch = window.fetch;
+    window.fetch = (...request) => {
+        mark("fetching");
+        return fetch.apply(window, request);
+    };
+    for (const name of ["instantiateStreaming", "instantiate"]) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = async (...request) => {
+            mark("instantiating");
+            const result = await original.apply(WebAssembly, request);
+            mark("instantiated");
+            return result;
+        };
+    }
+    const measureText = CanvasRenderingContext2D.prototype.measureText;
+    CanvasRenderingContext2D.prototype.measureText = function(text) {
+        const start = performance.now();
+        const metrics = measureText.call(this, text);
+        times.measuring += performance.now() - start;
+        return metrics;
+    };
+    function check() {
+        if (times.ready)
+            return;
+        const button = [...document.querySelectorAll("button")].find(b => b.textContent === "Solve it");
+        if (!button || (document.querySelector("script[src]") && !module?.calledRun))
+            return;
+        mark("built");
+        const r = button.getBoundingClientRect();
+        if (r.width > 0 && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === button) {
+            mark("ready");
+            observer.disconnect();
+        }
+    }
+    const observer = new MutationObserver(check);
+    observer.observe(document, { childList: true, subtree: true, attributes: true });
+    const poll = () => { check(); if (!times.ready) setTimeout(poll, 1); };
+    poll();
 }
 
-async function measure(file) {
-    const context = await browser.createBrowserContext();
+async function measure(browser, file) {
+    const context = await browser.puppeteer.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({ width: 1500, height: 1100 });
     await page.setCacheEnabled(false);
-    const client = await page.createCDPSession();
-    await client.send("Network.enable");
-    let bytes = 0;
-    client.on("Network.loadingFinished", event => { bytes += event.encodedDataLength; });
-    await page.goto(`${origin}/${file}`, { waitUntil: "domcontentloaded" });
-    // Shown and hit by a click at its middle: from the page's own clock, which starts at navigation.
-    const ready = await page.waitForFunction(() => {
-        const button = [...document.querySelectorAll("button")].find(b => b.textContent === "Solve it");
-        if (!button)
-            return false;
-        const r = button.getBoundingClientRect();
-        return r.width > 0 && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === button
-            && performance.now();
-    }, { polling: "raf" }).then(handle => handle.jsonValue());
-    await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length, { polling: 50 });
-    const paint = await page.evaluate(() => performance.getEntriesByName("first-contentful-paint")[0].startTime);
-    await page.evaluate(() => new Promise(resolve => setTimeout(resolve, 100)));
+    await page.evaluateOnNewDocument(clock);
+    await page.goto(`${server.origin}/${file}`, { waitUntil: "load" });
+    await page.waitForFunction(() => window.startTimes.ready &&
+                               performance.getEntriesByName("first-contentful-paint").length, { polling: 50 });
+    const result = await page.evaluate(() => {
+        const [navigation] = performance.getEntriesByType("navigation");
+        const resources = performance.getEntriesByType("resource");
+        const fetched = name => resources.find(r => r.name.endsWith(name))?.responseEnd;
+        return { ...window.startTimes,
+                 paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
+                 html: navigation.responseEnd, script: fetched(".js"), wasm: fetched(".wasm"),
+                 bytes: [navigation, ...resources].reduce((sum, r) => sum + r.transferSize, 0) };
+    });
     await context.close();
-    return { ready, paint, bytes };
+    return result;
 }
-
-const results = { page: [], yardstick: [] };
-for (let run = 0; run < runs; run++) {
-    results.page.push(await measure("index.html"));
-    results.yardstick.push(await measure("yardstick.html"));
-}
-await browser.close();
-server.close();
-fs.rmSync(profile, { recursive: true, force: true });
 
 const median = values => {
-    const sorted = [...values].sort((a, b) => a - b);
-    return sorted[Math.floor(sorted.length / 2)];
+    const sorted = values.filter(v => v !== undefined).sort((a, b) => a - b);
+    return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
 };
-const row = (label, key, unit, scale = 1) => {
-    const [page, yard] = ["page", "yardstick"].map(which => median(results[which].map(r => r[key])) / scale);
-    console.log(`${label.padEnd(30)} ${page.toFixed(1).padStart(9)} ${yard.toFixed(1).padStart(9)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
-};
-console.log(`medians of ${runs} runs each    ${"page".padStart(9)} ${"static".padStart(9)}      ratio`);
-row("ready (Solve it takes a click)", "ready", "ms");
-row("first contentful paint", "paint", "ms");
-row("transferred", "bytes", "KiB", 1024);
+const number = value => (Number.isNaN(value) ? "-" : value.toFixed(1)).padStart(9);
+for (const engine of ["chromium", "firefox"]) {
+    const browser = await launch(engine);
+    const results = { page: [], yardstick: [] };
+    for (let run = 0; run < runs; run++) {
+        results.page.push(await measure(browser, "index.html"));
+        results.yardstick.push(await measure(browser, "yardstick.html"));
+    }
+    await browser.close();
+    const of = (which, key, scale = 1) => median(results[which].map(r => r[key])) / scale;
+    const row = (label, key, unit, scale = 1) => {
+        const [page, yard] = [of("page", key, scale), of("yardstick", key, scale)];
+        console.log(`${label.padEnd(34)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
+    };
+    console.log(`${engine}: medians of ${runs} runs each${"page".padStart(11)}${"static".padStart(9)}      ratio`);
+    row("ready (Solve it takes a click)", "ready", "ms");
+    row("first contentful paint", "paint", "ms");
+    row("transferred", "bytes", "KiB", 1024);
+    console.log("  where the page's time goes, from navigation (ms):");
+    for (const [label, key] of [["HTML received", "html"], ["script received", "script"],
+                                ["module received", "wasm"], ["script running", "fetching"],
+                                ["module instantiating from", "instantiating"],
+                                ["module instantiated", "instantiated"], ["main started", "main"],
+                                ["window built", "built"], ["ready", "ready"], ["of which measuring text", "measuring"]])
+        console.log(`    ${label.padEnd(30)}${number(of("page", key))}`);
+}
+server.close();
