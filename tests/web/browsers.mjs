@@ -49,10 +49,12 @@ async function deadPort() {
 
 const which = command => execFileSync("sh", ["-c", `command -v ${command}`]).toString().trim();
 
-export async function launch(engine) {
+// env: variables the browser runs with, beside the test's own.
+export async function launch(engine, { env = {} } = {}) {
+    env = { ...process.env, ...env };
     const proxy = `127.0.0.1:${await deadPort()}`;
     if (engine === "webkit")
-        return launchWebKit(proxy);
+        return launchWebKit(proxy, env);
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), `quorvane-${engine}-`));
     let browser;
     if (engine === "chromium") {
@@ -63,11 +65,11 @@ export async function launch(engine) {
         if (process.getuid?.() === 0)
             args.push("--no-sandbox");
         browser = await puppeteer.launch({ executablePath: which("chromium"), headless: true, args,
-                                           userDataDir: profile });
+                                           userDataDir: profile, env });
     } else {
         const [host, port] = proxy.split(":");
         browser = await puppeteer.launch({
-            browser: "firefox", executablePath: which("firefox-esr"), headless: true, userDataDir: profile,
+            browser: "firefox", executablePath: which("firefox-esr"), headless: true, userDataDir: profile, env,
             extraPrefsFirefox: {
                 "network.proxy.type": 1, "network.proxy.http": host, "network.proxy.http_port": Number(port),
                 "network.proxy.ssl": host, "network.proxy.ssl_port": Number(port),
@@ -142,11 +144,11 @@ async function startXvfb() {
     return { display: `:${display}`, stop: () => xvfb.kill() };
 }
 
-async function launchWebKit(proxy) {
+async function launchWebKit(proxy, env) {
     const xvfb = await startXvfb();
     const port = await deadPort();
     const driver = spawn(which("WebKitWebDriver"), [`--port=${port}`],
-                         { stdio: "ignore", env: { ...process.env, DISPLAY: xvfb.display } });
+                         { stdio: "ignore", env: { ...env, DISPLAY: xvfb.display } });
     const base = `http://127.0.0.1:${port}`;
     const send = async (method, where, body) => {
         const answer = await fetch(base + where, { method, headers: { "Content-Type": "application/json" },

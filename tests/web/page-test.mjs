@@ -12,6 +12,7 @@
 
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { click, launch, serve } from "./browsers.mjs";
@@ -260,6 +261,38 @@ for (const scale of scales) {
     });
     await tab.close();
 }
+
+// A machine with no Arial nor its metric twin: the browser falls back on DejaVu Sans, taller
+// and wider, and the panels must still show every stored line, as must the footer.
+await check("without Arial or Liberation Sans every stored line is in view", async () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quorvane-fonts-"));
+    fs.writeFileSync(path.join(folder, "fonts.conf"), `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>${folder}/cache</cachedir>
+<include ignore_missing="yes">/etc/fonts/conf.d</include></fontconfig>\n`);
+    const other = await launch(engine, { env: { FONTCONFIG_FILE: path.join(folder, "fonts.conf") } });
+    try {
+        const tab = await other.newTab({ width: 1500, height: 1100 });
+        await tab.goto(`${origin}/index.html`);
+        await waitForWindow(tab);
+        await click(tab, buttonSelector);
+        await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+        await tab.press("Enter");
+        await tab.waitFor(() => !document.querySelector("dialog"));
+        const fit = await tab.evaluate(selector => ({
+            width: document.querySelector(selector).getBoundingClientRect().width,
+            overflowing: [...document.querySelectorAll("main textarea, main a")]
+                .filter(e => e.scrollHeight > e.clientHeight || e.scrollWidth > e.clientWidth)
+                .map(e => `${e.getAttribute("aria-label") || e.tagName} ${e.scrollWidth}×${e.scrollHeight} in ${e.clientWidth}×${e.clientHeight}`),
+        }), formSelector);
+        await shot(tab, "without-Arial");
+        assert.ok(fit.width > 666, `the window is ${fit.width} wide: the fallback font is not in use`);
+        assert.deepEqual(fit.overflowing, []);
+    } finally {
+        await other.close();
+        fs.rmSync(folder, { recursive: true, force: true });
+    }
+});
 
 // A phone's width, and a desktop browser zoomed to 200 %: the window is reachable whole.
 // MiniBrowser's window is not made narrower than about 450 px: there, that is the width.

@@ -100,6 +100,17 @@ EM_JS(void, ShowFormElement, (int handle, const char* caption), {
     const form = Module["vclElements"][handle];
     document.title = UTF8ToString(caption);
     form.vclFrame.hidden = false;
+    // Without Arial or its metric twin the font drawn is wider than the one the window was
+    // made for, and a panel's stored lines would wrap past its bottom: its font is made
+    // smaller until every line is in view.
+    for (const memo of form.querySelectorAll("textarea")) {
+        const hidden = memo.hidden;
+        memo.hidden = false;
+        for (let size = parseFloat(memo.style.fontSize);
+             memo.scrollHeight > memo.clientHeight && size > 1; size -= 0.5)
+            memo.style.fontSize = size - 0.5 + "px";
+        memo.hidden = hidden;
+    }
 });
 
 EM_JS(void, FocusElement, (int handle), {
@@ -178,8 +189,11 @@ void CreateChild(TControl& Control, int Form) {
         tag = address.empty() ? "div" : "a";
         css += "display:block;";
         constexpr const char* alignments[] = {"left", "right", "center"};
-        css += std::string("white-space:nowrap;overflow:hidden;line-height:normal;text-align:") +
-               alignments[static_cast<int>(label->Alignment)] + ";";
+        // The line is as high as its font's box, as the text was measured: an engine's own
+        // "normal" line may be a pixel higher, past the control's bottom.
+        css += "white-space:nowrap;overflow:hidden;line-height:" +
+               Pixels(TextLineHeight(Control.Font)) +
+               ";text-align:" + alignments[static_cast<int>(label->Alignment)] + ";";
         text = label->Caption;
         name = Control.AccessibleName.empty() ? label->Caption : Control.AccessibleName;
     } else {
