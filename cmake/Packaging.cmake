@@ -15,6 +15,10 @@ how many codes might a burglar have to try? Quorvane tries every number from
 100 to 999, tells how many codes it counted, and then shows how the same number
 follows from a little counting.")
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/packages")
+# The packages' files are dated as the build is (cmake/Reproducible.cmake), unless cpack
+# runs with a SOURCE_DATE_EPOCH of its own.
+set(CPACK_QUORVANE_SOURCE_DATE_EPOCH ${QUORVANE_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/PackageDates.cmake)
 
 if(WIN32)
     install(TARGETS Quorvane RUNTIME DESTINATION .)

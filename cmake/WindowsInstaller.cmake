@@ -2,7 +2,8 @@
 # packages/Quorvane-VERSION.msi, from res/windows/Quorvane.wxs.
 set(QUORVANE_MSI ${CMAKE_BINARY_DIR}/packages/Quorvane-${QUORVANE_RELEASE}.msi)
 add_custom_command(OUTPUT ${QUORVANE_MSI}
-    COMMAND ${PROJECT_SOURCE_DIR}/res/windows/make-msi ${QUORVANE_RELEASE}
+    COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${QUORVANE_SOURCE_DATE_EPOCH}
+            ${PROJECT_SOURCE_DIR}/res/windows/make-msi ${QUORVANE_RELEASE}
             $<TARGET_FILE:Quorvane> ${PROJECT_SOURCE_DIR}/res/Quorvane.ico ${QUORVANE_MSI}
     DEPENDS Quorvane res/windows/make-msi res/windows/Quorvane.wxs res/Quorvane.ico
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
