@@ -7,6 +7,29 @@
 
 namespace {
 
+// The largest size, up to Rule device pixels, at which Qt's own layout puts each line of a
+// memo's text on one line of the width its document has: the size the panel's font must be,
+// the rule's where its lines fit.
+int LargestUnwrappedSize(const QPlainTextEdit* Edit, int Rule) {
+    const double width = Edit->viewport()->width() - 2 * Edit->document()->documentMargin();
+    for (int size = Rule; size > 1; --size) {
+        QFont font = Edit->font();
+        font.setPixelSize(std::max(1, static_cast<int>(size / Ratio())));
+        bool unwrapped = true;
+        for (QTextBlock block = Edit->document()->begin(); unwrapped && block.isValid();
+             block = block.next()) {
+            QTextLayout layout(block.text(), font);
+            layout.beginLayout();
+            layout.createLine().setLineWidth(width);
+            unwrapped = !layout.createLine().isValid();
+            layout.endLayout();
+        }
+        if (unwrapped)
+            return size;
+    }
+    return 1;
+}
+
 // The window, laid out at 120 ppi with a "0" 16 pixels high, as loaded on this test's
 // screen, whose density and device pixel ratio the build sets.
 using ScaledWindow = MainWindowFixture;
@@ -18,16 +41,19 @@ TEST_F(ScaledWindow, TheDensityIsTheDesktopsAndOnlyTheScreenScalesPixels) {
 }
 
 TEST_F(ScaledWindow, IsWhatTheRuleGivesInDevicePixels) {
-    // The rule worked by hand: the window's font by the density, truncated; then everything
-    // by the height of "0" in that font, measured here, over the stored 16.
+    // The rule worked by hand: the window's font by the density; then everything by the
+    // height of "0" in that font, measured here, over the stored 16; each step to the
+    // nearest pixel, halves away from zero.
     const int ppi =
         static_cast<int>(std::lround(QUORVANE_TEST_SCREEN_DPI * QUORVANE_TEST_SCREEN_RATIO));
-    const int windowFont = -14 * ppi / 120;
+    const int windowFont = static_cast<int>(std::lround(-14 * ppi / 120.0));
     EXPECT_EQ(Form1->Font.Height, windowFont);
     QFont font("Arial");
     font.setPixelSize(-windowFont);
     const int zero = QFontMetrics(font).height();
-    const auto scaled = [zero](int value) { return value * zero / 16; };
+    const auto scaled = [zero](int value) {
+        return static_cast<int>(std::lround(value * zero / 16.0));
+    };
     SCOPED_TRACE(testing::Message() << ppi << " ppi, ratio " << Ratio() << ", \"0\" " << zero);
 
     {
@@ -50,9 +76,12 @@ TEST_F(ScaledWindow, IsWhatTheRuleGivesInDevicePixels) {
         ExpectDeviceGeometry(WidgetOf(Form1->SolveBtn),
                              QRect(scaled(732), scaled(51), scaled(86), scaled(29)));
     }
+    const auto panel = [&](const TMemo* Memo) {
+        return LargestUnwrappedSize(WidgetOf<QPlainTextEdit>(Memo), -scaled(-20));
+    };
     for (const auto& [widget, size] : {std::pair{window, -windowFont},
-                                       {WidgetOf(Form1->Memo1), -scaled(-20)},
-                                       {WidgetOf(Form1->Memo2), -scaled(-20)},
+                                       {WidgetOf(Form1->Memo1), panel(Form1->Memo1)},
+                                       {WidgetOf(Form1->Memo2), panel(Form1->Memo2)},
                                        {WidgetOf(Form1->SolveBtn), -windowFont},
                                        {WidgetOf(Form1->StaticText1), -scaled(-17)}}) {
         SCOPED_TRACE(widget->objectName().toStdString());
@@ -62,8 +91,9 @@ TEST_F(ScaledWindow, IsWhatTheRuleGivesInDevicePixels) {
 
 TEST_F(ScaledWindow, DrawsWithArialOrTheFallbackExpected) {
     const QString family = QFontInfo(window->font()).family();
-    if (qEnvironmentVariableIsSet("QUORVANE_EXPECT_FALLBACK_FONT"))
-        EXPECT_NE(family, "Liberation Sans") << "no fallback was needed";
+    if (const QString fallback = qEnvironmentVariable("QUORVANE_EXPECT_FALLBACK_FONT");
+        !fallback.isEmpty())
+        EXPECT_EQ(family, fallback) << "the machine's fonts as the test set them";
     else
         EXPECT_EQ(family, "Liberation Sans") << "Arial's metric-compatible stand-in";
 }

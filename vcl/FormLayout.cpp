@@ -1,6 +1,9 @@
 #include "FormLayout.h"
 
 #include "TControl.h"
+#include "TMemo.h"
+
+#include <cstdlib>
 
 namespace vcl {
 
@@ -15,6 +18,24 @@ void SetBounds(TControl& Control, const TBounds& Bounds) {
     Control.Top = Bounds.Top;
     Control.Width = Bounds.Width;
     Control.Height = Bounds.Height;
+}
+
+// Whether every line of Memo, shown in Font, takes one line of its room, and every line up to
+// the last that is not empty is in view. Spaces at the end of a line may hang beyond the
+// room, as they do where lines wrap.
+bool LinesFit(const TMemo& Memo, const TFont& Font, const TTextMeasures& Measures) {
+    const TExtent room = Measures.RoomOf(Memo);
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < Memo.Lines.size(); ++i) {
+        std::string_view line = Memo.Lines[i];
+        line = line.substr(0, line.find_last_not_of(' ') + 1);
+        if (line.empty())
+            continue;
+        if (Measures.WidthOf(Font, line) > room.Width)
+            return false;
+        shown = i + 1;
+    }
+    return static_cast<long long>(shown) * Measures.LineHeightOf(Font) <= room.Height;
 }
 
 } // namespace
@@ -42,6 +63,22 @@ void AdjustAutoSizes(TControl& Form, const TTextHeightOf& HeightOf) {
     for (TComponent* component : Form.Components())
         if (auto* control = dynamic_cast<TControl*>(component); control && control->AutoSized())
             control->Height = HeightOf(control->Font);
+}
+
+void FitMemoFonts(TControl& Form, const TTextMeasures& Measures) {
+    for (TComponent* component : Form.Components()) {
+        auto* memo = dynamic_cast<TMemo*>(component);
+        if (!memo)
+            continue;
+        TFont font = memo->Font;
+        const int sign = font.Height < 0 ? -1 : 1;
+        while (std::abs(font.Height) > 1 && !LinesFit(*memo, font, Measures))
+            font.Height -= sign;
+        if (font.Height != memo->Font.Height) {
+            memo->Font = font;
+            memo->ParentFont = false;
+        }
+    }
 }
 
 void AlignControls(TControl& Form, const TFormMetrics& Metrics) {

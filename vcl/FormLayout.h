@@ -2,6 +2,9 @@
 
 #include "core/Scaling.h"
 
+#include <functional>
+#include <string_view>
+
 namespace vcl {
 
 class TControl;
@@ -15,6 +18,21 @@ void ScaleForm(TControl& Form, TFormMetrics& Metrics, int DisplayPixelsPerInch,
 // Gives each auto-sized control of the form the height that a line of its text takes to
 // draw, as HeightOf tells for its font.
 void AdjustAutoSizes(TControl& Form, const TTextHeightOf& HeightOf);
+
+// What fitting a memo's lines to it takes of the display, in device pixels: the width of a
+// line of text in a font, the height of a line in a font, and the room an edit box at a
+// control's bounds leaves for its text.
+struct TTextMeasures {
+    std::function<int(const TFont& Font, std::string_view Text)> WidthOf;
+    TTextHeightOf LineHeightOf;
+    std::function<TExtent(const TControl& Edit)> RoomOf;
+};
+
+// Makes the font of each memo whose lines would not fit it, each line unwrapped and all of
+// them in view, smaller a pixel at a time until they do. With a font of other metrics in
+// place of the one the layout was made with, the panels keep their places and sizes and
+// every line stays in view; where the lines fit, nothing changes.
+void FitMemoFonts(TControl& Form, const TTextMeasures& Measures);
 
 // Docks the bottom-aligned controls to the form's bottom edge across its client width,
 // the first one lowest; the other controls keep their place.

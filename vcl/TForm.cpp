@@ -84,6 +84,8 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
     try {
         LoadDescription(*this, ControlClasses(), ParseDescription(Text, Source), Source);
         ScaleForm(*this, *this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
+        FitMemoFonts(*this,
+                     {widgetset::TextWidth, widgetset::TextLineHeight, widgetset::EditTextRoom});
         // A line high, and one row more kept free below it, so that nothing of the text
         // touches what lies beneath (the window's last row, for the footer).
         AdjustAutoSizes(*this,

@@ -48,6 +48,11 @@ TColor DesktopColor(TColor SystemColor);
 // The height a line of text in Font takes as drawn, its descenders and underline included,
 // in device pixels.
 int TextLineHeight(const TFont& Font);
+// The width a line of Text in Font takes as drawn, in device pixels, rounded up.
+int TextWidth(const TFont& Font, std::string_view Text);
+// The room a multi-line edit box placed at Edit's bounds leaves for its text inside its
+// border and margins, in whole device pixels.
+TExtent EditTextRoom(const TControl& Edit);
 
 // --- forms and controls
 

@@ -83,6 +83,12 @@ struct TFont {
     bool operator==(const TFont&) const = default;
 };
 
+// A width and a height in pixels.
+struct TExtent {
+    int Width = 0;
+    int Height = 0;
+};
+
 using TCursor = std::int16_t;
 constexpr TCursor crDefault = 0;
 constexpr TCursor crHandPoint = -21;

@@ -5,7 +5,11 @@
 namespace vcl {
 
 int ScaleValue(int Value, int Multiplier, int Divisor) {
-    return static_cast<int>(static_cast<std::int64_t>(Value) * Multiplier / Divisor);
+    const std::int64_t product = static_cast<std::int64_t>(Value) * Multiplier;
+    const std::int64_t magnitude = product < 0 ? -product : product;
+    const std::int64_t divisor = Divisor < 0 ? -static_cast<std::int64_t>(Divisor) : Divisor;
+    const std::int64_t rounded = (magnitude + divisor / 2) / divisor;
+    return static_cast<int>((product < 0) != (Divisor < 0) ? -rounded : rounded);
 }
 
 TScaleRatio ScaleFormMetrics(TFormMetrics& Metrics, TFont& FormFont, int DisplayPixelsPerInch,

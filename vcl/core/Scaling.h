@@ -10,7 +10,8 @@ namespace vcl {
 // The height of the text "0" in a font at the display's density, in pixels.
 using TTextHeightOf = std::function<int(const TFont& Font)>;
 
-// value * Multiplier / Divisor in whole numbers, truncated as integer division does.
+// Value * Multiplier / Divisor rounded to the nearest whole number, halves away from zero, as
+// Windows' MulDiv does; the product is taken in 64 bits. Divisor is not 0.
 int ScaleValue(int Value, int Multiplier, int Divisor);
 
 // What a form's controls are scaled by: Multiplier over Divisor.

@@ -107,9 +107,8 @@ QWidget* CreateMemo(TMemo& Memo, QWidget* Window) {
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    // About the room a Windows edit box leaves inside its border; Qt's default of 4 pixels
-    // would wrap lines that were laid out to fit.
-    edit->document()->setDocumentMargin(2);
+    // Qt's default of 4 pixels would wrap lines that were laid out to fit.
+    edit->document()->setDocumentMargin(qt::EditTextMargin / qt::DevicePixelRatio());
     SetColors(*edit, QPalette::Base, QPalette::Text, Memo);
     edit->viewport()->installEventFilter(new TClickWatcher(Memo, edit));
     return edit;

@@ -31,6 +31,10 @@ double DevicePixelRatio();
 int ToLogical(int DevicePixels);
 int ToDevice(int LogicalPixels);
 
+// The room a multi-line edit leaves between its border and its text on each side, in device
+// pixels: about what a Windows edit box leaves.
+constexpr int EditTextMargin = 2;
+
 // The font at its size in device pixels, as the scaling rule measures it.
 QFont ToDeviceQFont(const TFont& Font);
 // The same font for a widget, sized in Qt's logical pixels.

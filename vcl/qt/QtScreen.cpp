@@ -3,10 +3,11 @@
 #include "QtConvert.h"
 #include "WidgetSet.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <cmath>
 
 namespace vcl::widgetset {
@@ -26,6 +27,23 @@ int TextHeight(const TFont& Font) {
 // descenders and underline can reach the last row of that font's height.
 int TextLineHeight(const TFont& Font) {
     return qt::ToDevice(static_cast<int>(std::ceil(QFontMetricsF(qt::ToQFont(Font)).height())));
+}
+
+int TextWidth(const TFont& Font, std::string_view Text) {
+    const double logical = QFontMetricsF(qt::ToQFont(Font)).horizontalAdvance(qt::FromText(Text));
+    return static_cast<int>(std::ceil(logical * qt::DevicePixelRatio()));
+}
+
+// An edit's frame is drawn in whole logical pixels, its margin is in device pixels; the
+// edit's edges are where SetBounds puts them.
+TExtent EditTextRoom(const TControl& Edit) {
+    const double ratio = qt::DevicePixelRatio();
+    const int frame = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const auto room = [ratio, frame](int Start, int Extent) {
+        const int logical = qt::ToLogical(Start + Extent) - qt::ToLogical(Start) - 2 * frame;
+        return static_cast<int>(std::floor(logical * ratio)) - 2 * qt::EditTextMargin;
+    };
+    return {room(Edit.Left, Edit.Width), room(Edit.Top, Edit.Height)};
 }
 
 } // namespace vcl::widgetset

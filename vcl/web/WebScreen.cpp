@@ -1,5 +1,6 @@
 // The display's density, the system colours and text metrics in a web page, in device pixels.
 
+#include "TControl.h"
 #include "WebText.h"
 #include "WidgetSet.h"
 #include "core/SystemColors.h"
@@ -28,6 +29,15 @@ EM_JS(int, MeasureZero, (const char* family, int pixels, int bold, int italic), 
     const metrics = context.measureText("0");
     return Math.round(metrics.fontBoundingBoxAscent * pixels / large) +
            Math.round(metrics.fontBoundingBoxDescent * pixels / large);
+});
+
+// The width of a line of text in a font of that many device pixels.
+EM_JS(double, MeasureWidth, (const char* family, int pixels, int bold, int italic, const char* text), {
+    const canvas = Module["vclCanvas"] || (Module["vclCanvas"] = document.createElement("canvas"));
+    const context = canvas.getContext("2d");
+    context.font = (italic ? "italic " : "") + (bold ? "bold " : "") + pixels + "px " +
+                   Module["vclFontFamily"](UTF8ToString(family));
+    return context.measureText(UTF8ToString(text)).width;
 });
 
 // Whether the reader's forced colours are on: the page then takes the browser's system
@@ -77,6 +87,19 @@ int TextHeight(const TFont& Font) {
 // A line's descenders and underline may reach the last row of the font's box.
 int TextLineHeight(const TFont& Font) {
     return TextHeight(Font);
+}
+
+int TextWidth(const TFont& Font, std::string_view Text) {
+    return static_cast<int>(std::ceil(MeasureWidth(
+        web::ToUtf8(Font.Name).c_str(), Font.Height < 0 ? -Font.Height : Font.Height,
+        Font.Style.Contains(fsBold), Font.Style.Contains(fsItalic), web::ToUtf8(Text).c_str())));
+}
+
+// A memo's text area has a border of 1 and a padding of 2 CSS pixels on each side.
+TExtent EditTextRoom(const TControl& Edit) {
+    const double inset = 2 * 3 * DevicePixelRatio();
+    return {static_cast<int>(std::floor(Edit.Width - inset)),
+            static_cast<int>(std::floor(Edit.Height - inset))};
 }
 
 } // namespace vcl::widgetset

@@ -213,7 +213,8 @@ void ConfigureChild(TControl& Control, ::HWND Window) {
         // The room Windows leaves beside the text for such a font; Wine's default of half a
         // character on each side would wrap lines that were laid out to fit. Set after the
         // font, which resets them.
-        SendMessageA(Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 2));
+        SendMessageA(Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(win32::EditTextMargin, win32::EditTextMargin));
         native->ClassProcedure = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
     }

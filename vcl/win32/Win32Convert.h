@@ -21,6 +21,10 @@ inline vcl::HWND HandleOf(::HWND Window) {
 // (TControl::ShownColor).
 COLORREF ToColorRef(TColor Color);
 
+// The room a multi-line edit leaves beside its text on each side, in device pixels: what
+// Windows leaves for such a font.
+constexpr int EditTextMargin = 2;
+
 // A GDI font for Font at its stored height, in device pixels; the caller deletes it.
 HFONT CreateFontFor(const TFont& Font);
 

@@ -7,16 +7,24 @@ namespace vcl::widgetset {
 
 namespace {
 
-TEXTMETRICA MetricsOf(const TFont& Font) {
-    TEXTMETRICA metrics{};
+// Runs Measure on the screen's device context with Font selected into it.
+template <class TMeasure> auto MeasureWith(const TFont& Font, TMeasure Measure) {
     const HDC screen = GetDC(nullptr);
     const HFONT font = win32::CreateFontFor(Font);
     const HGDIOBJ previous = SelectObject(screen, font);
-    GetTextMetricsA(screen, &metrics);
+    const auto result = Measure(screen);
     SelectObject(screen, previous);
     DeleteObject(font);
     ReleaseDC(nullptr, screen);
-    return metrics;
+    return result;
+}
+
+TEXTMETRICA MetricsOf(const TFont& Font) {
+    return MeasureWith(Font, [](HDC Context) {
+        TEXTMETRICA metrics{};
+        GetTextMetricsA(Context, &metrics);
+        return metrics;
+    });
 }
 
 } // namespace
@@ -40,6 +48,20 @@ int TextHeight(const TFont& Font) {
 // GDI draws a line's descenders down to the last row of the font's cell.
 int TextLineHeight(const TFont& Font) {
     return TextHeight(Font);
+}
+
+int TextWidth(const TFont& Font, std::string_view Text) {
+    return MeasureWith(Font, [Text](HDC Context) {
+        SIZE size{};
+        GetTextExtentPoint32A(Context, Text.data(), static_cast<int>(Text.size()), &size);
+        return static_cast<int>(size.cx);
+    });
+}
+
+// A memo's edit box has a sunken client edge, and its margins beside the text.
+TExtent EditTextRoom(const TControl& Edit) {
+    return {Edit.Width - 2 * (GetSystemMetrics(SM_CXEDGE) + win32::EditTextMargin),
+            Edit.Height - 2 * GetSystemMetrics(SM_CYEDGE)};
 }
 
 } // namespace vcl::widgetset
