@@ -9,8 +9,8 @@
 // times each (11 unless told), each time in a fresh context with the cache off. The page's
 // own clock tells, by a script that runs before any of the page's: "ready" is the first
 // moment that "Solve it" is what a click at its middle reaches and the program's module has
-// started (the static page has none to wait for). Prints the medians and their ratios, and
-// where the page's time goes. Needs the web tests' packages and scripts
+// started (the static page has none to wait for). Prints the medians and their ratios, in
+// Chromium also on an emulated phone, and where the page's time goes. Needs the web tests' packages and scripts
 // (build/web/tests/web, which `ctest --preset web` sets up).
 
 import fs from "node:fs";
@@ -126,21 +126,35 @@ function clock() {
             observer.disconnect();
         }
     }
+    try {
+        new PerformanceObserver(list => {
+            for (const entry of list.getEntries())
+                times.largest = entry.startTime;
+        }).observe({ type: "largest-contentful-paint", buffered: true });
+    } catch {
+        // an engine without the entry: the row stays empty
+    }
     const observer = new MutationObserver(check);
     observer.observe(document, { childList: true, subtree: true, attributes: true });
     const poll = () => { check(); if (!times.ready) setTimeout(poll, 1); };
     poll();
 }
 
-async function measure(browser, file) {
+const desktop = { width: 1500, height: 1100 };
+// As Lighthouse's mobile preset emulates a phone, without its slowed network and processor.
+const phone = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
+
+async function measure(browser, file, viewport) {
     const context = await browser.puppeteer.createBrowserContext();
     const page = await context.newPage();
-    await page.setViewport({ width: 1500, height: 1100 });
+    await page.setViewport(viewport);
     await page.setCacheEnabled(false);
     await page.evaluateOnNewDocument(clock);
     await page.goto(`${server.origin}/${file}`, { waitUntil: "load" });
     await page.waitForFunction(() => window.startTimes.ready &&
                                performance.getEntriesByName("first-contentful-paint").length, { polling: 50 });
+    // The largest paint may come a frame or two later.
+    await page.evaluate(() => new Promise(done => setTimeout(done, 100)));
     const result = await page.evaluate(() => {
         const [navigation] = performance.getEntriesByType("navigation");
         const resources = performance.getEntriesByType("resource");
@@ -162,20 +176,30 @@ const number = value => (Number.isNaN(value) ? "-" : value.toFixed(1)).padStart(
 for (const engine of ["chromium", "firefox"]) {
     const browser = await launch(engine);
     const results = { page: [], yardstick: [] };
+    const mobile = { page: [], yardstick: [] };
     for (let run = 0; run < runs; run++) {
-        results.page.push(await measure(browser, "index.html"));
-        results.yardstick.push(await measure(browser, "yardstick.html"));
+        results.page.push(await measure(browser, "index.html", desktop));
+        results.yardstick.push(await measure(browser, "yardstick.html", desktop));
+        if (engine !== "chromium")
+            continue;
+        mobile.page.push(await measure(browser, "index.html", phone));
+        mobile.yardstick.push(await measure(browser, "yardstick.html", phone));
     }
     await browser.close();
-    const of = (which, key, scale = 1) => median(results[which].map(r => r[key])) / scale;
-    const row = (label, key, unit, scale = 1) => {
-        const [page, yard] = [of("page", key, scale), of("yardstick", key, scale)];
+    const of = (which, key, scale = 1, from = results) => median(from[which].map(r => r[key])) / scale;
+    const row = (label, key, unit, scale = 1, from = results) => {
+        const [page, yard] = [of("page", key, scale, from), of("yardstick", key, scale, from)];
         console.log(`${label.padEnd(34)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
     };
     console.log(`${engine}: medians of ${runs} runs each${"page".padStart(11)}${"static".padStart(9)}      ratio`);
     row("ready (Solve it takes a click)", "ready", "ms");
     row("first contentful paint", "paint", "ms");
+    row("largest contentful paint", "largest", "ms");
     row("transferred", "bytes", "KiB", 1024);
+    if (mobile.page.length) {
+        row("on a phone: ready", "ready", "ms", 1, mobile);
+        row("on a phone: largest cont. paint", "largest", "ms", 1, mobile);
+    }
     console.log("  where the page's time goes, from navigation (ms):");
     for (const [label, key] of [["HTML received", "html"], ["script received", "script"],
                                 ["module received", "wasm"], ["script running", "fetching"],

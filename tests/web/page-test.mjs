@@ -388,6 +388,22 @@ await check("a description that cannot be used shows the error box and no form",
 });
 
 if (engine === "chromium") {
+    // The reader's forced colours: the form takes the browser's system colours, not its own table.
+    await check("with forced colours on, the window is drawn in the browser's system colours", async () => {
+        const tab = await browser.newTab({ width: 1500, height: 1100 });
+        const devtools = await tab.page.createCDPSession();
+        await devtools.send("Emulation.setEmulatedMedia", { features: [{ name: "forced-colors", value: "active" }] });
+        await tab.goto(`${origin}/index.html`);
+        await waitForWindow(tab);
+        const colours = await tab.evaluate(selector => {
+            const probe = document.createElement("span");
+            probe.style.color = "ButtonFace";
+            document.body.append(probe);
+            return [document.querySelector(selector).style.backgroundColor, getComputedStyle(probe).color];
+        }, formSelector);
+        assert.equal(colours[0], colours[1], "the form's face is ButtonFace");
+        await tab.close();
+    });
     // As Lighthouse emulates a phone. The page keeps a scale of 1, nothing on it moves while
     // it loads and for two seconds after, the whole window is in reach of scrolling, and most
     // of its text is at least 12 CSS pixels high (Lighthouse's legible share is 60 %).
