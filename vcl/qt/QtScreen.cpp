@@ -24,9 +24,14 @@ int TextHeight(const TFont& Font) {
 }
 
 // A label draws its line in the font as the widget has it, in logical pixels; Qt's
-// descenders and underline can reach the last row of that font's height.
+// descenders and underline can reach the last row of that font's height. The row the form
+// keeps free below the line (one device pixel more than this) must then be a whole logical
+// row too, wherever the label's edges fall in logical pixels, and whatever ratio the window
+// draws at: so this counts to the device pixels of the line's rows and one row more, less
+// that one.
 int TextLineHeight(const TFont& Font) {
-    return qt::ToDevice(static_cast<int>(std::ceil(QFontMetricsF(qt::ToQFont(Font)).height())));
+    const double rows = std::ceil(QFontMetricsF(qt::ToQFont(Font)).height()) + 1;
+    return static_cast<int>(std::ceil(rows * qt::DevicePixelRatio())) - 1;
 }
 
 int TextWidth(const TFont& Font, std::string_view Text) {
