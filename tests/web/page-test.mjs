@@ -49,8 +49,17 @@ const server = await serve(address => {
 const { origin } = server;
 
 const browser = await launch(engine);
-// WebDriver gives MiniBrowser no device pixel ratio of its own choosing.
-const scales = engine === "webkit" ? [1] : [1, 1.25, 2];
+// MiniBrowser takes its device pixel ratio from GTK's scale, a whole number, when it starts:
+// one browser a ratio.
+const scales = engine === "webkit" ? [1, 2] : [1, 1.25, 2];
+const browsers = new Map([[1, browser]]);
+async function browserAt(scale) {
+    if (engine !== "webkit")
+        return browser;
+    if (!browsers.has(scale))
+        browsers.set(scale, await launch(engine, { env: { GDK_SCALE: String(scale) } }));
+    return browsers.get(scale);
+}
 let failures = 0;
 const check = async (name, body) => {
     try {
@@ -65,7 +74,7 @@ const check = async (name, body) => {
 // A tab on the page, recording what the footer asks to open instead of opening it, and the
 // page's uncaught errors.
 async function openPage(file, scale, viewport = { width: 1500, height: 1100 }) {
-    const tab = await browser.newTab({ ...viewport, scale });
+    const tab = await (await browserAt(scale)).newTab({ ...viewport, scale });
     const started = Date.now();
     await tab.goto(file.includes(":") ? file : `${origin}/${file}`);
     await tab.evaluate(() => {
@@ -298,8 +307,6 @@ await check("without Arial or Liberation Sans every stored line is in view", asy
 // MiniBrowser's window is not made narrower than about 450 px: there, that is the width.
 for (const [label, viewport, scale] of [["360 px wide", { width: 360, height: 740 }, 1],
                                         ["zoomed to 200 %", { width: 750, height: 550 }, 2]]) {
-    if (!scales.includes(scale))
-        continue;
     await check(`${label}: the window starts at the page's edge and scrolls into view whole`, async () => {
         const { tab } = await openPage("index.html", scale, viewport);
         await waitForWindow(tab);
@@ -464,7 +471,8 @@ if (engine === "chromium") {
     });
 }
 
-await browser.close();
+for (const each of browsers.values())
+    await each.close();
 server.close();
 console.log(failures ? `${failures} failed` : "all passed");
 process.exit(failures ? 1 : 0);

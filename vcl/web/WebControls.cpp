@@ -87,6 +87,8 @@ EM_JS(int, CreateElement,
 EM_JS(void, SetElementHidden, (int handle, int hidden), {
     const element = Module["vclElements"][handle];
     (element.vclFrame || element).hidden = !!hidden;
+    if (!hidden && element.tagName == "TEXTAREA")
+        Module["vclFitLines"](element);
 });
 
 EM_JS(void, RemoveElement, (int handle), {
@@ -100,17 +102,8 @@ EM_JS(void, ShowFormElement, (int handle, const char* caption), {
     const form = Module["vclElements"][handle];
     document.title = UTF8ToString(caption);
     form.vclFrame.hidden = false;
-    // Without Arial or its metric twin the font drawn is wider than the one the window was
-    // made for, and a panel's stored lines would wrap past its bottom: its font is made
-    // smaller until every line is in view.
-    for (const memo of form.querySelectorAll("textarea")) {
-        const hidden = memo.hidden;
-        memo.hidden = false;
-        for (let size = parseFloat(memo.style.fontSize);
-             memo.scrollHeight > memo.clientHeight && size > 1; size -= 0.5)
-            memo.style.fontSize = size - 0.5 + "px";
-        memo.hidden = hidden;
-    }
+    for (const memo of form.querySelectorAll("textarea:not([hidden])"))
+        Module["vclFitLines"](memo);
 });
 
 EM_JS(void, FocusElement, (int handle), {
