@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <vector>
+
 namespace {
 
 // A stand-in for the display's fonts: "0" is 8/7 of the characters' height, so a
@@ -176,6 +178,39 @@ TEST(Fitting, GivesAMemoThatFollowedTheFormsFontAnOwnOne) {
     EXPECT_EQ(form.Memo1->Font.Height, -10);
     EXPECT_FALSE(form.Memo1->ParentFont) << "the form's font is not the memo's any more";
     EXPECT_EQ(form.Font.Height, -14) << "the form keeps its own";
+}
+
+// What a form shows of its layout: the client size, the fonts and the controls' bounds.
+std::vector<int> LayoutOf(const TTestForm& Form) {
+    return {Form.ClientWidth,        Form.ClientHeight,    Form.PixelsPerInch,
+            Form.TextHeight,         Form.Font.Height,     Form.Memo1->Left,
+            Form.Memo1->Top,         Form.Memo1->Width,    Form.Memo1->Height,
+            Form.Memo1->Font.Height, Form.Button1->Left,   Form.Button1->Top,
+            Form.Button1->Width,     Form.Button1->Height, Form.Button1->Font.Height};
+}
+
+std::vector<int> LayoutLoadedAt(int PixelsPerInch) {
+    TTestForm form(nullptr);
+    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
+    ScaleForm(form, form, PixelsPerInch, ZeroHeight);
+    return LayoutOf(form);
+}
+
+TEST(Scaling, AgainFromTheDesignIsAsIfLoadedAtTheNewDensity) {
+    // Each density after the one before: no rounding of an earlier scaling is carried over.
+    TTestForm form(nullptr);
+    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
+    const TFormDesign design(form, form);
+    for (const int ppi : {96, 144, 120, 192, 96}) {
+        SCOPED_TRACE(testing::Message() << ppi << " ppi");
+        design.Restore(form, form);
+        ScaleForm(form, form, ppi, ZeroHeight);
+        EXPECT_EQ(LayoutOf(form), LayoutLoadedAt(ppi));
+    }
+    design.Restore(form, form);
+    EXPECT_EQ(form.ClientWidth, 888);
+    EXPECT_EQ(form.Memo1->Font.Height, -20);
+    EXPECT_EQ(form.Button1->Font, form.Font) << "the form's font, as it follows it";
 }
 
 TEST(Layout, DocksBottomControlsAcrossTheWidth) {

@@ -40,6 +40,22 @@ bool LinesFit(const TMemo& Memo, const TFont& Font, const TTextMeasures& Measure
 
 } // namespace
 
+TFormDesign::TFormDesign(const TControl& Form, const TFormMetrics& Metrics)
+    : metrics(Metrics), font(Form.Font) {
+    for (TComponent* component : Form.Components())
+        if (auto* control = dynamic_cast<TControl*>(component))
+            controls.push_back({control, BoundsOf(*control), control->Font});
+}
+
+void TFormDesign::Restore(TControl& Form, TFormMetrics& Metrics) const {
+    Metrics = metrics;
+    Form.Font = font;
+    for (const auto& [control, bounds, controlFont] : controls) {
+        SetBounds(*control, bounds);
+        control->Font = controlFont;
+    }
+}
+
 void ScaleForm(TControl& Form, TFormMetrics& Metrics, int DisplayPixelsPerInch,
                const TTextHeightOf& TextHeightOf) {
     const TScaleRatio ratio =

@@ -4,10 +4,31 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace vcl {
 
 class TControl;
+
+// A form's layout as its description gives it, before any scaling: the form can be scaled
+// from it again, to another density, with no rounding of an earlier scaling carried over.
+class TFormDesign {
+public:
+    TFormDesign() = default;
+    TFormDesign(const TControl& Form, const TFormMetrics& Metrics);
+    // Puts the form's metrics and font, and its controls' bounds and fonts, back as recorded.
+    void Restore(TControl& Form, TFormMetrics& Metrics) const;
+
+private:
+    struct TControlDesign {
+        TControl* Control;
+        TBounds Bounds;
+        TFont Font;
+    };
+    TFormMetrics metrics;
+    TFont font;
+    std::vector<TControlDesign> controls;
+};
 
 // Scales a form to the display as it loads (ScaleFormMetrics): its font, its client size,
 // and its controls' positions, sizes and own fonts; controls that follow the form's font

@@ -83,20 +83,31 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
     // Whatever fails, making the native window included, leaves no component behind.
     try {
         LoadDescription(*this, ControlClasses(), ParseDescription(Text, Source), Source);
-        ScaleForm(*this, *this, widgetset::DisplayPixelsPerInch(), widgetset::TextHeight);
-        FitMemoFonts(*this,
-                     {widgetset::TextWidth, widgetset::TextLineHeight, widgetset::EditTextRoom});
-        // A line high, and one row more kept free below it, so that nothing of the text
-        // touches what lies beneath (the window's last row, for the footer).
-        AdjustAutoSizes(*this,
-                        [](const TFont& font) { return widgetset::TextLineHeight(font) + 1; });
-        AlignControls(*this, *this);
+        design = std::make_unique<TFormDesign>(*this, *this);
+        LayOut(widgetset::DisplayPixelsPerInch());
         ChooseSystemColors();
         widgetset::CreateFormHandle(*this);
     } catch (...) {
+        design.reset();
         DestroyComponents();
         throw;
     }
+}
+
+void TForm::LayOut(int DisplayPixelsPerInch) {
+    ScaleForm(*this, *this, DisplayPixelsPerInch, widgetset::TextHeight);
+    FitMemoFonts(*this, {widgetset::TextWidth, widgetset::TextLineHeight, widgetset::EditTextRoom});
+    // A line high, and one row more kept free below it, so that nothing of the text
+    // touches what lies beneath (the window's last row, for the footer).
+    AdjustAutoSizes(*this, [](const TFont& font) { return widgetset::TextLineHeight(font) + 1; });
+    AlignControls(*this, *this);
+}
+
+void TForm::ScaleForPPI(int NewPPI) {
+    if (!design)
+        return;
+    design->Restore(*this, *this);
+    LayOut(NewPPI);
 }
 
 void TForm::ChooseSystemColors() {

@@ -4,7 +4,11 @@
 #include "TPublishedClass.h"
 #include "core/FormMetrics.h"
 
+#include <memory>
+
 namespace vcl {
+
+class TFormDesign;
 
 enum class TPosition : std::uint8_t { poDesigned, poScreenCenter };
 using enum TPosition;
@@ -38,6 +42,11 @@ public:
     // The backend's word that the client area now has that size, in device pixels: the
     // docked controls follow it.
     void ClientResized(int NewClientWidth, int NewClientHeight);
+    // Lays the form out again for a display of NewPPI pixels per inch, from its description's
+    // layout, as if it had loaded there: its client size and font, its controls' bounds and
+    // fonts. For the backend to call when the form's window moves to a display of another
+    // density; it then gives the native controls these values.
+    void ScaleForPPI(int NewPPI);
 
     // The desktop's value of a system colour; or its classic light value, for all of them at
     // once, where the desktop's would leave a text of the form too faint to read (a dark
@@ -50,6 +59,8 @@ public:
 private:
     bool classicColors = false;
     bool shown = false;
+    std::unique_ptr<TFormDesign> design;
+    void LayOut(int DisplayPixelsPerInch);
     void ChooseSystemColors();
 };
 

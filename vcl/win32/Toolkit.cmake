@@ -6,7 +6,8 @@ add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--dynamicbase,--nx
 
 # vcl_add_resources(target NAME file [NAME file ...]): builds each file into the executable
 # under NAME: an .ico as an icon, anything else as RCDATA, where LoadResourceText finds it;
-# with them the backend's manifest (common controls 6, system DPI aware, asInvoker).
+# with them the backend's manifest (common controls 6, asInvoker, the Windows versions it
+# supports, per-monitor DPI aware).
 function(vcl_add_resources target)
     set(script "")
     set(pairs ${ARGN})

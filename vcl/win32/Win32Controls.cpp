@@ -78,6 +78,51 @@ LRESULT ColorChild(TForm& Form, HDC Context, ::HWND Child) {
     return reinterpret_cast<LRESULT>(NativeOf(WindowOf(background))->Background);
 }
 
+// Gives a control's native control its Font: made anew, the one it had freed.
+void ApplyFont(TControl& Control, ::HWND Window) {
+    TNative* native = NativeOf(Window);
+    const HFONT previous = native->Font;
+    native->Font = win32::CreateFontFor(Control.Font);
+    SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(native->Font), TRUE);
+    if (previous)
+        DeleteObject(previous);
+    if (dynamic_cast<TMemo*>(&Control))
+        // The room Windows leaves beside the text for such a font; Wine's default of half a
+        // character on each side would wrap lines that were laid out to fit. Set after the
+        // font, which resets them.
+        SendMessageA(Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(win32::EditTextMargin, win32::EditTextMargin));
+}
+
+// Places a window's frame at Left, Top around a client area of Width x Height. The frame is
+// taken as it is drawn, which may differ from what Windows would compute for the density (as
+// under Wine, which draws every frame at the system's): measured, then corrected once.
+void PlaceAroundClient(::HWND Window, int Left, int Top, int Width, int Height) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        RECT frame, client;
+        GetWindowRect(Window, &frame);
+        GetClientRect(Window, &client);
+        if (attempt > 0 && client.right == Width && client.bottom == Height)
+            return;
+        SetWindowPos(Window, nullptr, Left, Top, Width + frame.right - frame.left - client.right,
+                     Height + frame.bottom - frame.top - client.bottom,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+// The window has moved to a display of another density, as Windows tells a per-monitor aware
+// program: the form lays itself out for it, the native controls take their new fonts and
+// places, and the window its new size where Windows suggests.
+void ChangeDensity(TForm& Form, ::HWND Window, int PixelsPerInch, const RECT& Suggested) {
+    Form.ScaleForPPI(PixelsPerInch);
+    for (TComponent* component : Form.Components())
+        if (auto* control = dynamic_cast<TControl*>(component); control && control->Handle) {
+            ApplyFont(*control, WindowOf(*control));
+            MoveToBounds(*control);
+        }
+    PlaceAroundClient(Window, Suggested.left, Suggested.top, Form.ClientWidth, Form.ClientHeight);
+}
+
 void GiveFocusTo(::HWND Control) {
     ::SetFocus(Control);
     wchar_t className[16] = {};
@@ -128,6 +173,9 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
             return TRUE;
         }
         break;
+    case WM_DPICHANGED:
+        ChangeDensity(form, Window, HIWORD(WParam), *reinterpret_cast<const RECT*>(LParam));
+        return 0;
     case WM_SIZE:
         if (WParam != SIZE_MINIMIZED)
             form.ClientResized(LOWORD(LParam), HIWORD(LParam));
@@ -205,16 +253,10 @@ std::string RegisterFormClass(const TForm& Form) {
 
 void ConfigureChild(TControl& Control, ::HWND Window) {
     auto* native = new TNative{Control};
-    native->Font = win32::CreateFontFor(Control.Font);
     native->Background = CreateSolidBrush(win32::ToColorRef(Control.ShownColor(Control.Color)));
     SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
-    SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(native->Font), FALSE);
+    ApplyFont(Control, Window);
     if (dynamic_cast<TMemo*>(&Control)) {
-        // The room Windows leaves beside the text for such a font; Wine's default of half a
-        // character on each side would wrap lines that were laid out to fit. Set after the
-        // font, which resets them.
-        SendMessageA(Window, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                     MAKELPARAM(win32::EditTextMargin, win32::EditTextMargin));
         native->ClassProcedure = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
     }

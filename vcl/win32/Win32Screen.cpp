@@ -29,7 +29,8 @@ TEXTMETRICA MetricsOf(const TFont& Font) {
 
 } // namespace
 
-// The program is system DPI aware (its manifest), so this is the desktop's own density.
+// The density the system gave at log-on, which the program starts at; a window that moves to
+// a monitor of another is told (WM_DPICHANGED).
 int DisplayPixelsPerInch() {
     const HDC screen = GetDC(nullptr);
     const int density = GetDeviceCaps(screen, LOGPIXELSY);
