@@ -12,10 +12,16 @@
 //                         taskbar would
 //   window-probe --owner TITLE
 //                         prints the title of the window that owns it, or an empty line
+//   window-probe --dpi-changed DPI TITLE
+//                         tells the window that it is now on a monitor of DPI pixels per inch,
+//                         as Windows does when it is dragged there, suggesting a frame grown
+//                         from its own by the ratio of the densities, around the same centre;
+//                         prints that frame: "LEFT TOP WIDTH HEIGHT"
 //
 // Exits 1, saying so, when no window has that title.
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <windows.h>
 
@@ -56,13 +62,53 @@ HWND ShownWindowTitled(const char* Title) {
     return search.Found;
 }
 
+// The density the window is at now: its monitor's where Windows knows one per monitor.
+int DensityOf(HWND Window) {
+    using TDpiForWindow = UINT(WINAPI*)(HWND);
+    const auto dpiForWindow = reinterpret_cast<TDpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+    if (dpiForWindow)
+        if (const UINT dpi = dpiForWindow(Window))
+            return static_cast<int>(dpi);
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void SendDensityChange(HWND Window, int Dpi) {
+    RECT frame;
+    GetWindowRect(Window, &frame);
+    const int density = DensityOf(Window);
+    const int width = MulDiv(frame.right - frame.left, Dpi, density);
+    const int height = MulDiv(frame.bottom - frame.top, Dpi, density);
+    const int left = (frame.left + frame.right - width) / 2;
+    const int top = (frame.top + frame.bottom - height) / 2;
+    const RECT suggested{left, top, left + width, top + height};
+    // The message's rectangle is not carried over to another process: it is written into the
+    // window's own.
+    DWORD processId = 0;
+    GetWindowThreadProcessId(Window, &processId);
+    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    void* remote = VirtualAllocEx(process, nullptr, sizeof suggested, MEM_COMMIT, PAGE_READWRITE);
+    WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr);
+    SendMessageA(Window, WM_DPICHANGED, MAKEWPARAM(Dpi, Dpi), reinterpret_cast<LPARAM>(remote));
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    std::printf("%d %d %d %d\n", left, top, width, height);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string command = argc == 3 ? argv[1] : "";
-    if (argc != 2 && !(argc == 3 && (command == "--minimise" || command == "--restore" ||
-                                     command == "--owner"))) {
-        std::fprintf(stderr, "usage: window-probe [--minimise | --restore | --owner] TITLE\n");
+    const std::string command = argc >= 3 ? argv[1] : "";
+    const bool known = (argc == 2) ||
+                       (argc == 3 && (command == "--minimise" || command == "--restore" ||
+                                      command == "--owner")) ||
+                       (argc == 4 && command == "--dpi-changed" && std::atoi(argv[2]) > 0);
+    if (!known) {
+        std::fprintf(stderr, "usage: window-probe [--minimise | --restore | --owner | "
+                             "--dpi-changed DPI] TITLE\n");
         return 2;
     }
     const char* title = argv[argc - 1];
@@ -76,6 +122,10 @@ int main(int argc, char** argv) {
         if (const HWND ownerWindow = GetWindow(window, GW_OWNER))
             GetWindowTextA(ownerWindow, owner, sizeof owner);
         std::printf("%s\n", owner);
+        return 0;
+    }
+    if (command == "--dpi-changed") {
+        SendDensityChange(window, std::atoi(argv[2]));
         return 0;
     }
     if (!command.empty()) {

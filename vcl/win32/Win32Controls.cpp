@@ -40,8 +40,9 @@ void MoveToBounds(const TControl& Control) {
 }
 
 // Edit boxes ask for every key; Tab and Shift+Tab are left to the dialog manager so that they
-// move on, as in the stored layout, and Escape does nothing. Clicks are reported to the
-// control.
+// move on, as in the stored layout, and Escape does nothing. Tabbing in keeps the text and
+// caret as they were: the dialog manager would select the whole text, which the next key
+// typed would replace. Clicks are reported to the control.
 LRESULT CALLBACK EditProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
     TNative* native = NativeOf(Window);
     // A multi-line edit box that the dialog manager drives closes its parent on Escape, as
@@ -49,6 +50,8 @@ LRESULT CALLBACK EditProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
     if ((Message == WM_KEYDOWN || Message == WM_CHAR) && WParam == VK_ESCAPE)
         return 0;
     LRESULT result = CallWindowProcA(native->ClassProcedure, Window, Message, WParam, LParam);
+    if (Message == WM_GETDLGCODE)
+        result &= ~static_cast<LRESULT>(DLGC_HASSETSEL);
     if (Message == WM_GETDLGCODE && LParam) {
         const auto* message = reinterpret_cast<const MSG*>(LParam);
         if ((message->message == WM_KEYDOWN || message->message == WM_CHAR) &&
