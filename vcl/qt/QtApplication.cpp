@@ -59,8 +59,11 @@ void InitializeApplication() {
     Arguments[0] = ProgramPath.data();
     // The library scales forms itself, in device pixels, as the desktop's density asks;
     // Qt's own scaling on top would round fonts to whole logical pixels. Qt then reports the
-    // desktop's density (Xft.dpi) as the screen's logical dpi.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // desktop's density (Xft.dpi) as the screen's logical dpi. Where the desktop gives the
+    // screens' scales in QT_SCREEN_SCALE_FACTORS (as KDE Plasma does on X11), Qt's scaling
+    // stays on: that scale then counts instead of the dpi, as it does for Qt's own windows.
+    if (qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TheQApplication = qt::StartQApplication(ArgumentCount, Arguments);
     QGuiApplication::setDesktopFileName(QStringLiteral(VCL_DESKTOP_FILE_NAME));
     // The loop ends when the face says so, as the main form closes.

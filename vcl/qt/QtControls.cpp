@@ -2,6 +2,7 @@
 // owned by the form's window.
 
 #include "QtConvert.h"
+#include "QtMemoEdit.h"
 #include "TButton.h"
 #include "TForm.h"
 #include "TMemo.h"
@@ -100,7 +101,7 @@ void SetColors(QWidget& Widget, QPalette::ColorRole Background, QPalette::ColorR
 }
 
 QWidget* CreateMemo(TMemo& Memo, QWidget* Window) {
-    auto* edit = new QPlainTextEdit(Window);
+    auto* edit = new qt::TMemoEdit(Window);
     edit->setPlainText(FromText(Memo.Text("\n")));
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setTabChangesFocus(true);

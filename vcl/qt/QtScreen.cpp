@@ -1,6 +1,7 @@
 // The display's density and text metrics on Qt.
 
 #include "QtConvert.h"
+#include "QtMemoEdit.h"
 #include "WidgetSet.h"
 
 #include <QApplication>
@@ -39,16 +40,21 @@ int TextWidth(const TFont& Font, std::string_view Text) {
     return static_cast<int>(std::ceil(logical * qt::DevicePixelRatio()));
 }
 
-// An edit's frame is drawn in whole logical pixels, its margin is in device pixels; the
-// edit's edges are where SetBounds puts them.
+// An edit's frame is in whole logical pixels, its margin in device pixels; the edit's edges
+// are where SetBounds puts them.
 TExtent EditTextRoom(const TControl& Edit) {
     const double ratio = qt::DevicePixelRatio();
-    const int frame = QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const auto room = [ratio, frame](int Start, int Extent) {
-        const int logical = qt::ToLogical(Start + Extent) - qt::ToLogical(Start) - 2 * frame;
-        return static_cast<int>(std::floor(logical * ratio)) - 2 * qt::EditTextMargin;
+    const int left = qt::ToLogical(Edit.Left);
+    const int top = qt::ToLogical(Edit.Top);
+    const QRect geometry(left, top, qt::ToLogical(Edit.Left + Edit.Width) - left,
+                         qt::ToLogical(Edit.Top + Edit.Height) - top);
+    const QMargins frame = qt::EditFrameMargins(
+        geometry, QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    const auto room = [ratio](int Logical) {
+        return static_cast<int>(std::floor(Logical * ratio)) - 2 * qt::EditTextMargin;
     };
-    return {room(Edit.Left, Edit.Width), room(Edit.Top, Edit.Height)};
+    return {room(geometry.width() - frame.left() - frame.right()),
+            room(geometry.height() - frame.top() - frame.bottom())};
 }
 
 } // namespace vcl::widgetset
