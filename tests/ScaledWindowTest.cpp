@@ -122,6 +122,44 @@ TEST_F(ScaledWindow, ShowsTheFootersTextWhole) {
         << "the descenders or the underline reach the window's last row";
 }
 
+// Seen in the window's picture, in device pixels: a panel is where its colour is; just outside
+// that, along each side, nine pixels in ten are neither its colour nor the window's.
+TEST_F(ScaledWindow, FramesEveryPanelOnAllFourSides) {
+    Form1->Memo2->Visible = true;
+    const QImage picture = window->grab().toImage();
+    const QColor face = window->palette().color(QPalette::Window);
+    for (const TMemo* memo : {Form1->Memo1, Form1->Memo2}) {
+        SCOPED_TRACE(memo->Name);
+        const QColor colour(vcl::RedOf(memo->Color), vcl::GreenOf(memo->Color),
+                            vcl::BlueOf(memo->Color));
+        QRect panel;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelColor(x, y) == colour)
+                    panel |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(panel.isEmpty()) << "the panel is not in the picture";
+        const auto framed = [&](QPoint start, QPoint step, int count) {
+            int border = 0;
+            for (QPoint at = start; count-- > 0; at += step)
+                if (const QColor pixel = picture.pixelColor(at); pixel != colour && pixel != face)
+                    ++border;
+            return border;
+        };
+        const struct {
+            const char* side;
+            QPoint start, step;
+            int count;
+        } sides[] = {
+            {"top", panel.topLeft() - QPoint(0, 1), {1, 0}, panel.width()},
+            {"bottom", panel.bottomLeft() + QPoint(0, 1), {1, 0}, panel.width()},
+            {"left", panel.topLeft() - QPoint(1, 0), {0, 1}, panel.height()},
+            {"right", panel.topRight() + QPoint(1, 0), {0, 1}, panel.height()},
+        };
+        for (const auto& [side, start, step, count] : sides)
+            EXPECT_GE(framed(start, step, count) * 10, count * 9) << "the " << side << " border";
+    }
+}
+
 TEST_F(ScaledWindow, ThePanelsStillFitTheirLines) {
     Form1->Memo2->Visible = true;
     EXPECT_EQ(ShownTextLineCount(Form1->Memo1), 9) << "in view, and no line wraps";

@@ -48,15 +48,14 @@ QMargins EditFrameMargins(QRect Geometry, int FrameWidth) {
 TMemoEdit::TMemoEdit(QWidget* Parent) : QPlainTextEdit(Parent) {}
 
 bool TMemoEdit::event(QEvent* Event) {
-    if (Fractional(DevicePixelRatio())) {
-        if (Event->type() == QEvent::Paint) {
-            QPainter painter(this);
-            painter.fillRect(rect(), FrameColour());
-            return true;
-        }
-        if (Event->type() == QEvent::Move || Event->type() == QEvent::Resize)
-            KeepFrameWhole();
+    if (Event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        painter.fillRect(rect(), FrameColour());
+        return true;
     }
+    if ((Event->type() == QEvent::Move || Event->type() == QEvent::Resize) &&
+        Fractional(DevicePixelRatio()))
+        KeepFrameWhole();
     return QPlainTextEdit::event(Event);
 }
 

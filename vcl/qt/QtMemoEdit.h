@@ -13,9 +13,10 @@ namespace vcl::qt {
 // bottom one more pixel wherever the screen's ratio would round the frame there away.
 QMargins EditFrameMargins(QRect Geometry, int FrameWidth);
 
-// Where a screen's ratio is fractional, Qt draws a frame of one logical pixel across device
-// pixels, and sides of it are lost. This edit fills its frame itself, in whole device pixels,
-// in the colour its style draws the frame in.
+// Where a screen's ratio is not 1, Qt's styles draw a frame of one logical pixel with a pen
+// that the text area's edges, rounded their own way, partly cover, and sides of it are lost.
+// This edit fills its frame itself, whole device pixels up to the text area, in the colour
+// its style draws the frame in.
 class TMemoEdit : public QPlainTextEdit {
 public:
     explicit TMemoEdit(QWidget* Parent);
