@@ -1,6 +1,7 @@
 // The application and its resources on Qt.
 
 #include "Exceptions.h"
+#include "QtAccessibility.h"
 #include "QtApplicationStart.h"
 #include "WidgetSet.h"
 #include "core/PamImages.h"
@@ -65,6 +66,7 @@ void InitializeApplication() {
     if (qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TheQApplication = qt::StartQApplication(ArgumentCount, Arguments);
+    qt::InstallAccessibleInterfaces();
     QGuiApplication::setDesktopFileName(QStringLiteral(VCL_DESKTOP_FILE_NAME));
     // The loop ends when the face says so, as the main form closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 // Forms and controls as Qt widgets: each is made once from its control's properties and
 // owned by the form's window.
 
+#include "QtAccessibility.h"
 #include "QtConvert.h"
 #include "QtMemoEdit.h"
 #include "TButton.h"
@@ -144,8 +145,16 @@ QWidget* CreateButton(TButton& Button, QWidget* Window) {
     return button;
 }
 
+// A static text that runs a handler and names a web address is a link to it.
+bool IsLink(const TStaticText& Text) {
+    return Text.OnClick && (Text.Caption.find("https://") != std::string::npos ||
+                            Text.Caption.find("http://") != std::string::npos);
+}
+
 QWidget* CreateStaticText(TStaticText& Text, QWidget* Window) {
-    auto* label = new QLabel(FromText(Text.Caption), Window);
+    QLabel* label = IsLink(Text) ? new qt::TLinkLabel(
+                                       FromText(Text.Caption), [&Text] { Text.Click(); }, Window)
+                                 : new QLabel(FromText(Text.Caption), Window);
     label->setTextFormat(Qt::PlainText);
     constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     // As a Windows static text, the line starts at the top, so that the row the label keeps
