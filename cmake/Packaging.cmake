@@ -61,6 +61,8 @@ else()
     set(CPACK_QUORVANE_STRIP ${CMAKE_STRIP})
     set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianStrip.cmake)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # The window is laid out for Arial; Liberation Sans has its metrics.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
     # Without it a Wayland desktop runs the program through Xwayland, which blurs its text.
     set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 endif()
