@@ -18,8 +18,6 @@ import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 
-export const engines = ["chromium", "firefox", "webkit"];
-
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
                 ".svg": "image/svg+xml", ".png": "image/png" };
 
@@ -149,6 +147,12 @@ async function launchWebKit(proxy, env) {
     const port = await deadPort();
     const driver = spawn(which("WebKitWebDriver"), [`--port=${port}`],
                          { stdio: "ignore", env: { ...env, DISPLAY: xvfb.display } });
+    // Whatever ends the test, the display and the driver (with its browser) go with it.
+    const stop = () => {
+        driver.kill();
+        xvfb.stop();
+    };
+    process.once("exit", stop);
     const base = `http://127.0.0.1:${port}`;
     const send = async (method, where, body) => {
         const answer = await fetch(base + where, { method, headers: { "Content-Type": "application/json" },
@@ -185,8 +189,8 @@ async function launchWebKit(proxy, env) {
         },
         async close() {
             await send("DELETE", `/session/${sessionId}`).catch(() => {});
-            driver.kill();
-            xvfb.stop();
+            stop();
+            process.off("exit", stop);
         },
     };
 }
