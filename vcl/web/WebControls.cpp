@@ -87,8 +87,6 @@ EM_JS(int, CreateElement,
 EM_JS(void, SetElementHidden, (int handle, int hidden), {
     const element = Module["vclElements"][handle];
     (element.vclFrame || element).hidden = !!hidden;
-    if (!hidden && element.tagName == "TEXTAREA")
-        Module["vclFitLines"](element);
 });
 
 EM_JS(void, RemoveElement, (int handle), {
@@ -102,8 +100,6 @@ EM_JS(void, ShowFormElement, (int handle, const char* caption), {
     const form = Module["vclElements"][handle];
     document.title = UTF8ToString(caption);
     form.vclFrame.hidden = false;
-    for (const memo of form.querySelectorAll("textarea:not([hidden])"))
-        Module["vclFitLines"](memo);
 });
 
 EM_JS(void, FocusElement, (int handle), {
