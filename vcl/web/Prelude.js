@@ -9,4 +9,3 @@ Module["vclElements"] = [null];
 
 // A stored font family, then Arial's metric-compatible stand-in, then any sans-serif.
 Module["vclFontFamily"] = family => JSON.stringify(family) + ", \"Liberation Sans\", sans-serif";
-
