@@ -23,10 +23,8 @@ public:
         std::fflush(stderr);
         held = memfd_create("held-stderr", MFD_CLOEXEC);
         original = dup(STDERR_FILENO);
-        if (held < 0 || original < 0 || dup2(held, STDERR_FILENO) < 0) {
+        if (held < 0 || original < 0 || dup2(held, STDERR_FILENO) < 0)
             Close();
-            return;
-        }
     }
     HeldStandardError(const HeldStandardError&) = delete;
     HeldStandardError& operator=(const HeldStandardError&) = delete;
