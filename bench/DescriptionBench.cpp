@@ -21,7 +21,8 @@ void BM_ReadProgramDescription(benchmark::State& state) {
     const std::string text = ProgramDescription();
     for (auto _ : state) {
         TForm1 form(nullptr);
-        LoadDescription(form, ControlClasses(), ParseDescription(text, "TFORM1"), "TFORM1");
+        LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(text, "TFORM1"),
+                        "TFORM1");
         benchmark::DoNotOptimize(form.Memo2);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));

@@ -23,7 +23,8 @@ std::string ProgramDescription() {
 bool Loads(const std::string& Text) {
     TForm1 form(nullptr);
     try {
-        LoadDescription(form, ControlClasses(), ParseDescription(Text, "TFORM1"), "TFORM1");
+        LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Text, "TFORM1"),
+                        "TFORM1");
         return true;
     } catch (const EReadError& error) {
         EXPECT_THAT(error.what(), testing::StartsWith("TFORM1, line ")) << Text;
@@ -71,7 +72,8 @@ TEST_P(DamagedPlace, LoadsOrIsRefusedForWhatIsWrong) {
     text.replace(at, std::string_view(GetParam().original).size(), GetParam().damaged);
     TForm1 form(nullptr);
     const auto load = [&] {
-        LoadDescription(form, ControlClasses(), ParseDescription(text, "TFORM1"), "TFORM1");
+        LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(text, "TFORM1"),
+                        "TFORM1");
     };
     if (*GetParam().refusal == '\0') {
         EXPECT_NO_THROW(load());

@@ -52,7 +52,8 @@ TEST(DescriptionReader, ReadsTextsNumbersSetsAndLists) {
 
 TEST(DescriptionReader, CreatesFillsAndBindsTheForm) {
     TTestForm form(nullptr);
-    LoadDescription(form, ControlClasses(), ParseDescription(ValidDescription, "TEST"), "TEST");
+    LoadDescription(form, form.Published(), ControlClasses(),
+                    ParseDescription(ValidDescription, "TEST"), "TEST");
 
     EXPECT_EQ(form.Name, "TestForm");
     EXPECT_EQ(form.Caption, "It's a test");

@@ -53,7 +53,8 @@ class ScalingTest : public testing::TestWithParam<Density> {};
 TEST_P(ScalingTest, ScalesByTheHeightOfZero) {
     const auto [ppi, fontHeight, zero] = GetParam();
     TTestForm form(nullptr);
-    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
+    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
+                    "TEST");
     ScaleForm(form, form, ppi, ZeroHeight);
 
     // To the nearest pixel, halves away from zero.
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Densities, ScalingTest,
 
 TEST(Scaling, LeavesTheLayoutAloneAtItsOwnDensity) {
     TTestForm form(nullptr);
-    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
+    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
+                    "TEST");
     ScaleForm(form, form, 120, ZeroHeight);
     EXPECT_EQ(form.ClientWidth, 888);
     EXPECT_EQ(form.Memo1->Font.Height, -20);
@@ -215,7 +217,7 @@ TEST(Scaling, AgainFromTheDesignIsAsIfLoadedAtTheNewDensity) {
 
 TEST(Layout, DocksBottomControlsAcrossTheWidth) {
     TTestForm form(nullptr);
-    LoadDescription(form, ControlClasses(),
+    LoadDescription(form, form.Published(), ControlClasses(),
                     ParseDescription(R"(object TestForm: TTestForm
   ClientWidth = 400
   ClientHeight = 300

@@ -2,7 +2,7 @@
 
 #include "Exceptions.h"
 #include "PropertyInfo.h"
-#include "TForm.h"
+#include "TComponent.h"
 #include "TPublishedClass.h"
 
 #include <algorithm>
@@ -14,8 +14,9 @@ namespace {
 
 class TLoader {
 public:
-    TLoader(TForm& AForm, std::span<const TComponentClass> AClasses, std::string_view ASource)
-        : form(AForm), published(AForm.Published()), classes(AClasses), source(ASource) {}
+    TLoader(TComponent& AForm, const TPublishedClass& APublished,
+            std::span<const TComponentClass> AClasses, std::string_view ASource)
+        : form(AForm), published(APublished), classes(AClasses), source(ASource) {}
 
     void Load(const TDescriptionObject& Root) {
         if (Root.ClassName != form.ClassName())
@@ -33,7 +34,7 @@ public:
     }
 
 private:
-    TForm& form;
+    TComponent& form;
     const TPublishedClass& published;
     std::span<const TComponentClass> classes;
     std::string_view source;
@@ -83,9 +84,10 @@ private:
 
 } // namespace
 
-void LoadDescription(TForm& Form, std::span<const TComponentClass> Classes,
-                     const TDescriptionObject& Root, std::string_view Source) {
-    TLoader(Form, Classes, Source).Load(Root);
+void LoadDescription(TComponent& Form, const TPublishedClass& Published,
+                     std::span<const TComponentClass> Classes, const TDescriptionObject& Root,
+                     std::string_view Source) {
+    TLoader(Form, Published, Classes, Source).Load(Root);
 }
 
 } // namespace vcl

@@ -7,7 +7,7 @@
 namespace vcl {
 
 class TComponent;
-class TForm;
+class TPublishedClass;
 
 // A class of component that a description may create, by its name.
 struct TComponentClass {
@@ -18,10 +18,11 @@ struct TComponentClass {
 // Turns a parsed description into the form's components: creates each by its class name
 // among Classes, hands it to the form as its parent (SetParentComponent), sets its
 // properties and tells it it is loaded (Loaded), binds its events to the handlers that the
-// form's class publishes and fills the form's fields, all by name. Throws EReadError naming
-// the line and the problem; components made before the error stay with the form for the
-// caller to free.
-void LoadDescription(TForm& Form, std::span<const TComponentClass> Classes,
-                     const TDescriptionObject& Root, std::string_view Source);
+// form's class publishes (Published) and fills the form's fields, all by name. Throws
+// EReadError naming the line and the problem; components made before the error stay with
+// the form for the caller to free.
+void LoadDescription(TComponent& Form, const TPublishedClass& Published,
+                     std::span<const TComponentClass> Classes, const TDescriptionObject& Root,
+                     std::string_view Source);
 
 } // namespace vcl

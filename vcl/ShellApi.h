@@ -1,8 +1,9 @@
 #pragma once
 
-#include "TControl.h"
-
 namespace vcl {
+
+// A native window handle, as the backend knows it.
+using HWND = struct TNativeWindow*;
 
 constexpr int SW_SHOWNORMAL = 1;
 

@@ -1,5 +1,7 @@
 #include "TApplication.h"
 
+#include "ApplicationHooks.h"
+#include "TForm.h"
 #include "WidgetSet.h"
 #include "core/ApplicationTitle.h"
 
@@ -17,6 +19,17 @@ void TApplication::Initialize() {
     Title = ApplicationTitleFrom(widgetset::ExecutableFile());
     widgetset::InitializeApplication();
     initialized = true;
+}
+
+void TApplication::LoadForm(TForm& Form) {
+    try {
+        Form.Load();
+    } catch (...) {
+        delete &Form;
+        throw;
+    }
+    if (!MainForm)
+        MainForm = &Form;
 }
 
 void TApplication::Run() {
@@ -44,6 +57,15 @@ void TApplication::ShowException(const std::exception& E) {
 void TApplication::ComponentRemoved(TComponent* Component) {
     if (Component == MainForm)
         MainForm = nullptr;
+}
+
+void HandleException(const std::exception& E) {
+    Application->ShowException(E);
+}
+
+void FormClosed(const TForm& Form) {
+    if (Application->MainForm == &Form)
+        Application->Terminate();
 }
 
 } // namespace vcl

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "TComponent.h"
-#include "TForm.h"
 
 #include <exception>
 #include <string>
 
 namespace vcl {
+
+class TForm;
 
 // The program's application object: it owns the forms, knows the main form and runs the
 // message loop.
@@ -30,14 +31,11 @@ public:
         auto* form = new TFormClass(this);
         Reference = form;
         try {
-            form->Load();
+            LoadForm(*form);
         } catch (...) {
             Reference = nullptr;
-            delete form;
             throw;
         }
-        if (!MainForm)
-            MainForm = form;
     }
 
     // Shows the main form and dispatches events until it is closed; then frees the forms
@@ -55,6 +53,8 @@ protected:
 
 private:
     bool initialized = false;
+    // Loads a form just made, freeing it when that fails; the first one becomes the main form.
+    void LoadForm(TForm& Form);
 };
 
 extern TApplication* Application;

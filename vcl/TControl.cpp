@@ -1,7 +1,7 @@
 #include "TControl.h"
 
+#include "ApplicationHooks.h"
 #include "PropertyInfo.h"
-#include "TApplication.h"
 #include "WidgetSet.h"
 
 #include <array>
@@ -96,7 +96,7 @@ void TControl::Click() {
     try {
         OnClick(this);
     } catch (const std::exception& E) {
-        Application->ShowException(E);
+        HandleException(E);
     }
 }
 

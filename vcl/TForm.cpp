@@ -1,11 +1,11 @@
 #include "TForm.h"
 
+#include "ApplicationHooks.h"
 #include "ControlClasses.h"
 #include "DescriptionLoader.h"
 #include "Exceptions.h"
 #include "FormLayout.h"
 #include "PropertyInfo.h"
-#include "TApplication.h"
 #include "TabOrder.h"
 #include "WidgetSet.h"
 #include "core/Scaling.h"
@@ -82,7 +82,8 @@ void TForm::Load() {
 void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
     // Whatever fails, making the native window included, leaves no component behind.
     try {
-        LoadDescription(*this, ControlClasses(), ParseDescription(Text, Source), Source);
+        LoadDescription(*this, Published(), ControlClasses(), ParseDescription(Text, Source),
+                        Source);
         design = std::make_unique<TFormDesign>(*this, *this);
         LayOut(widgetset::DisplayPixelsPerInch());
         ChooseSystemColors();
@@ -149,8 +150,7 @@ void TForm::ClientResized(int NewClientWidth, int NewClientHeight) {
 // Closing hides the form; it is freed with its owner. Closing the main form ends the program.
 void TForm::Close() {
     Visible = false;
-    if (Application->MainForm == this)
-        Application->Terminate();
+    FormClosed(*this);
 }
 
 const TPropertyInfo* TForm::FindProperty(std::string_view PropertyName) const {

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string_view text(reinterpret_cast<const char*>(Data), Size);
     TForm1 form(nullptr);
     try {
-        LoadDescription(form, ControlClasses(), ParseDescription(text, "FUZZ"), "FUZZ");
+        LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(text, "FUZZ"),
+                        "FUZZ");
     } catch (const EReadError&) {
         // Refused with its reason: as it should be.
     }
