@@ -5,11 +5,6 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-// The web page the footer opens.
-constexpr const char* AuthorHomePage = "https://quorvane.example.org/";
-} // namespace
-
 const TPublishedClass& TForm1::Published() const {
     static const TPublishedClass published =
         TPublishedClass("TForm1")
@@ -22,8 +17,10 @@ const TPublishedClass& TForm1::Published() const {
     return published;
 }
 
+// The footer names the web page it opens: the address is kept once, in its caption.
 void TForm1::StaticText1Click(TObject* /*Sender*/) {
-    ShellExecuteA(Handle, "open", AuthorHomePage, nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteA(Handle, "open", StaticText1->LinkAddress().c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
 }
 
 void TForm1::SolveBtnClick(TObject* /*Sender*/) {

@@ -1,12 +1,28 @@
 #pragma once
 
 #include "DescriptionLoader.h"
+#include "TButton.h"
+#include "TMemo.h"
+#include "TStaticText.h"
 
+#include <array>
 #include <span>
 
 namespace vcl {
 
-// The classes of control that a window description may create: TMemo, TButton, TStaticText.
+template <class TClass> constexpr TComponentClass ControlClass() {
+    return {TClass::StaticClassName,
+            [](TComponent* Owner) -> TComponent* { return new TClass(Owner); }};
+}
+
+// The classes of control that a window description may create. Each backend keeps an entry
+// for each of them (NativeClasses.h).
+inline constexpr std::array<TComponentClass, 3> ControlClassTable{{
+    ControlClass<TMemo>(),
+    ControlClass<TButton>(),
+    ControlClass<TStaticText>(),
+}};
+
 std::span<const TComponentClass> ControlClasses();
 
 } // namespace vcl

@@ -14,6 +14,9 @@ public:
     std::string Caption;
 
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
+
+protected:
+    std::string_view CaptionForName() const override { return Caption; }
 };
 
 } // namespace vcl

@@ -1,6 +1,7 @@
 #include "TControl.h"
 
 #include "ApplicationHooks.h"
+#include "NativeFont.h"
 #include "PropertyInfo.h"
 #include "WidgetSet.h"
 
@@ -86,6 +87,18 @@ TColor TControl::ShownColor(TColor Value) const {
     if (!IsSystemColor(Value))
         return Value;
     return parent ? parent->ShownColor(Value) : widgetset::DesktopColor(Value);
+}
+
+TNativeLook TControl::Look() const {
+    TNativeLook look;
+    look.Background = ShownColor(Color);
+    look.FillsBackground = !ParentColor;
+    look.Font = NativeFontOf(Font);
+    look.Font.Color = ShownColor(Font.Color);
+    look.Cursor = Cursor;
+    look.TabStop = TabStopShown();
+    look.AccessibleName = AccessibleName.empty() ? std::string(CaptionForName()) : AccessibleName;
+    return look;
 }
 
 // What a handler throws stops here, at the application object, which shows it; the toolkit's

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "NativeLook.h"
 #include "TComponent.h"
 #include "TProperty.h"
 
@@ -11,9 +12,6 @@ using HWND = struct TNativeWindow*;
 
 enum class TAlign : std::uint8_t { alNone, alBottom };
 using enum TAlign;
-
-enum class TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-using enum TAlignment;
 
 // A visible control on a form. Its properties are read when its native control is made;
 // Visible also takes effect at once when assigned later.
@@ -61,11 +59,22 @@ public:
     // resolves it.
     virtual TColor ShownColor(TColor Value) const;
 
+    // Whether the control is a tab stop as the platform shows it: its own TabStop, or more
+    // where the platform's convention makes more controls tab stops.
+    virtual bool TabStopShown() const { return TabStop; }
+
+    // What the backend makes the native control from: the form's decisions about it.
+    virtual TNativeLook Look() const;
+
     // Runs OnClick, as the backend does when the user clicks the control. What the handler
     // throws goes to the application object, which shows it.
     void Click();
 
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
+
+protected:
+    // What names the control where it has no AccessibleName of its own: its caption.
+    virtual std::string_view CaptionForName() const { return {}; }
 
 private:
     TControl* parent = nullptr;

@@ -5,6 +5,7 @@
 #include "DescriptionLoader.h"
 #include "Exceptions.h"
 #include "FormLayout.h"
+#include "NativeFont.h"
 #include "PropertyInfo.h"
 #include "TabOrder.h"
 #include "WidgetSet.h"
@@ -96,11 +97,20 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
 }
 
 void TForm::LayOut(int DisplayPixelsPerInch) {
-    ScaleForm(*this, *this, DisplayPixelsPerInch, widgetset::TextHeight);
-    FitMemoFonts(*this, {widgetset::TextWidth, widgetset::TextLineHeight, widgetset::EditTextRoom});
+    ScaleForm(*this, *this, DisplayPixelsPerInch,
+              [](const TFont& font) { return widgetset::TextHeight(NativeFontOf(font)); });
+    FitMemoFonts(*this, {[](const TFont& font, std::string_view text) {
+                             return widgetset::TextWidth(NativeFontOf(font), text);
+                         },
+                         [](const TFont& font) {
+                             return widgetset::TextLineHeight(NativeFontOf(font));
+                         },
+                         widgetset::EditTextRoom});
     // A line high, and one row more kept free below it, so that nothing of the text
     // touches what lies beneath (the window's last row, for the footer).
-    AdjustAutoSizes(*this, [](const TFont& font) { return widgetset::TextLineHeight(font) + 1; });
+    AdjustAutoSizes(*this, [](const TFont& font) {
+        return widgetset::TextLineHeight(NativeFontOf(font)) + 1;
+    });
     AlignControls(*this, *this);
 }
 

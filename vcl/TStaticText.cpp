@@ -1,7 +1,9 @@
 #include "TStaticText.h"
 
 #include "PropertyInfo.h"
+#include "WidgetSet.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vcl {
@@ -30,6 +32,29 @@ TStaticText::TStaticText(TComponent* AOwner) : TControl(AOwner) {
     TabStop = false;
     ParentColor = true;
     Color = clBtnFace;
+}
+
+std::string TStaticText::LinkAddress() const {
+    if (!OnClick)
+        return {};
+    const std::string_view caption = Caption;
+    std::size_t start = std::string_view::npos;
+    for (const std::string_view scheme : {"https://", "http://"})
+        start = std::min(start, caption.find(scheme));
+    if (start == std::string_view::npos)
+        return {};
+    return std::string(caption.substr(start, caption.find(' ', start) - start));
+}
+
+bool TStaticText::TabStopShown() const {
+    return TabStop || (widgetset::LinksAreTabStops() && !LinkAddress().empty());
+}
+
+TNativeLook TStaticText::Look() const {
+    TNativeLook look = TControl::Look();
+    look.LinkAddress = LinkAddress();
+    look.Alignment = Alignment;
+    return look;
 }
 
 const TPropertyInfo* TStaticText::FindProperty(std::string_view PropertyName) const {

@@ -20,9 +20,11 @@ std::vector<TControl*> TabStopsOf(const TControl& Form) {
 
 std::vector<TControl*> ControlsInTabOrder(const TControl& Form) {
     std::vector<TControl*> controls = TabStopsOf(Form);
-    for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component); control && !control->TabStop)
-            controls.push_back(control);
+    for (const bool shownAsStop : {true, false})
+        for (TComponent* component : Form.Components())
+            if (auto* control = dynamic_cast<TControl*>(component);
+                control && !control->TabStop && control->TabStopShown() == shownAsStop)
+                controls.push_back(control);
     return controls;
 }
 

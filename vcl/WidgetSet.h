@@ -6,7 +6,7 @@
 // toolkit is seen above it. A backend hands what the user does back to the face: a click to
 // TControl::Click, a window's close to TForm::Close.
 
-#include "Graphics.h"
+#include "NativeLook.h"
 
 #include <optional>
 #include <string>
@@ -41,23 +41,27 @@ void QuitMessageLoop();
 
 // The display's pixels per inch, in device pixels.
 int DisplayPixelsPerInch();
-// The height of the text "0" in Font at the display's density, in device pixels.
-int TextHeight(const TFont& Font);
+// The height of the text "0" in Font at the display's density, in device pixels: the font's
+// cell.
+int TextHeight(const TNativeFont& Font);
 // The value the desktop gives a system colour now, as a plain colour.
 TColor DesktopColor(TColor SystemColor);
 // The height a line of text in Font takes as drawn, its descenders and underline included,
 // in device pixels.
-int TextLineHeight(const TFont& Font);
+int TextLineHeight(const TNativeFont& Font);
 // The width a line of Text in Font takes as drawn, in device pixels, rounded up.
-int TextWidth(const TFont& Font, std::string_view Text);
+int TextWidth(const TNativeFont& Font, std::string_view Text);
 // The room a multi-line edit box placed at Edit's bounds leaves for its text inside its
 // border and margins, in whole device pixels.
 TExtent EditTextRoom(const TControl& Edit);
+// Whether the platform's convention makes a link a tab stop (the web's does).
+bool LinksAreTabStops();
 
 // --- forms and controls
 
 // Makes the form's native window and a native control for each of its controls, configured
-// from their properties; each control's Handle is set.
+// from their looks (TControl::Look), each by the backend's entry for its class
+// (NativeClasses.h); each control's Handle is set.
 void CreateFormHandle(TForm& Form);
 void DestroyHandle(TControl& Control);
 // Shows or hides a control; a form shown is activated.

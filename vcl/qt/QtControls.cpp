@@ -1,13 +1,11 @@
 // Forms and controls as Qt widgets: each is made once from its control's properties and
 // owned by the form's window.
 
+#include "NativeClasses.h"
 #include "QtAccessibility.h"
 #include "QtConvert.h"
 #include "QtMemoEdit.h"
-#include "TButton.h"
 #include "TForm.h"
-#include "TMemo.h"
-#include "TStaticText.h"
 #include "TabOrder.h"
 #include "WidgetSet.h"
 
@@ -22,6 +20,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTextDocument>
+#include <array>
 #include <utility>
 
 namespace vcl::widgetset {
@@ -94,14 +93,14 @@ private:
 };
 
 void SetColors(QWidget& Widget, QPalette::ColorRole Background, QPalette::ColorRole Foreground,
-               const TControl& Control) {
+               const TNativeLook& Look) {
     QPalette palette = Widget.palette();
-    palette.setColor(Background, qt::ToQColor(Control.ShownColor(Control.Color)));
-    palette.setColor(Foreground, qt::ToQColor(Control.ShownColor(Control.Font.Color)));
+    palette.setColor(Background, qt::ToQColor(Look.Background));
+    palette.setColor(Foreground, qt::ToQColor(Look.Font.Color));
     Widget.setPalette(palette);
 }
 
-QWidget* CreateMemo(TMemo& Memo, QWidget* Window) {
+QWidget* CreateMemo(TMemo& Memo, const TNativeLook& Look, QWidget* Window) {
     auto* edit = new qt::TMemoEdit(Window);
     edit->setPlainText(FromText(Memo.Text("\n")));
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -111,7 +110,7 @@ QWidget* CreateMemo(TMemo& Memo, QWidget* Window) {
     edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Qt's default of 4 pixels would wrap lines that were laid out to fit.
     edit->document()->setDocumentMargin(qt::EditTextMargin / qt::DevicePixelRatio());
-    SetColors(*edit, QPalette::Base, QPalette::Text, Memo);
+    SetColors(*edit, QPalette::Base, QPalette::Text, Look);
     edit->viewport()->installEventFilter(new TClickWatcher(Memo, edit));
     return edit;
 }
@@ -136,7 +135,7 @@ protected:
     }
 };
 
-QWidget* CreateButton(TButton& Button, QWidget* Window) {
+QWidget* CreateButton(TButton& Button, const TNativeLook&, QWidget* Window) {
     auto* button = new QPushButton(FromText(Button.Caption), Window);
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -145,55 +144,48 @@ QWidget* CreateButton(TButton& Button, QWidget* Window) {
     return button;
 }
 
-// A static text that runs a handler and names a web address is a link to it.
-bool IsLink(const TStaticText& Text) {
-    return Text.OnClick && (Text.Caption.find("https://") != std::string::npos ||
-                            Text.Caption.find("http://") != std::string::npos);
+Qt::Alignment HorizontalAlignment(TAlignment Alignment) {
+    switch (Alignment) {
+    case taLeftJustify:
+        return Qt::AlignLeft;
+    case taRightJustify:
+        return Qt::AlignRight;
+    case taCenter:
+        return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
 }
 
-QWidget* CreateStaticText(TStaticText& Text, QWidget* Window) {
-    QLabel* label = IsLink(Text) ? new qt::TLinkLabel(
-                                       FromText(Text.Caption), [&Text] { Text.Click(); }, Window)
-                                 : new QLabel(FromText(Text.Caption), Window);
+QWidget* CreateStaticText(TStaticText& Text, const TNativeLook& Look, QWidget* Window) {
+    QLabel* label = Look.LinkAddress.empty()
+                        ? new QLabel(FromText(Text.Caption), Window)
+                        : new qt::TLinkLabel(
+                              FromText(Text.Caption), [&Text] { Text.Click(); }, Window);
     label->setTextFormat(Qt::PlainText);
-    constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     // As a Windows static text, the line starts at the top, so that the row the label keeps
     // below its text stays free.
-    label->setAlignment(horizontal[static_cast<int>(Text.Alignment)] | Qt::AlignTop);
-    SetColors(*label, QPalette::Window, QPalette::WindowText, Text);
-    // Following the parent's colour, it lets the form's background show through.
-    label->setAutoFillBackground(!Text.ParentColor);
+    label->setAlignment(HorizontalAlignment(Look.Alignment) | Qt::AlignTop);
+    SetColors(*label, QPalette::Window, QPalette::WindowText, Look);
+    label->setAutoFillBackground(Look.FillsBackground);
     label->installEventFilter(new TClickWatcher(Text, label));
     return label;
 }
 
-QWidget* CreateControl(TControl& Control, QWidget* Window) {
-    if (auto* memo = dynamic_cast<TMemo*>(&Control))
-        return CreateMemo(*memo, Window);
-    if (auto* button = dynamic_cast<TButton*>(&Control))
-        return CreateButton(*button, Window);
-    if (auto* text = dynamic_cast<TStaticText*>(&Control))
-        return CreateStaticText(*text, Window);
-    return nullptr;
-}
+// The native control of each class, made from the control and its look.
+constexpr std::array NativeClasses{
+    NativeClass<CreateMemo>(),
+    NativeClass<CreateButton>(),
+    NativeClass<CreateStaticText>(),
+};
+static_assert(CoversControlClasses(NativeClasses));
 
-QString AccessibleNameOf(const TControl& Control) {
-    if (!Control.AccessibleName.empty())
-        return FromText(Control.AccessibleName);
-    if (const auto* button = dynamic_cast<const TButton*>(&Control))
-        return FromText(button->Caption);
-    if (const auto* text = dynamic_cast<const TStaticText*>(&Control))
-        return FromText(text->Caption);
-    return {};
-}
-
-void ConfigureCommon(QWidget& Widget, TControl& Control) {
+void ConfigureCommon(QWidget& Widget, TControl& Control, const TNativeLook& Look) {
     Widget.setObjectName(FromText(Control.Name));
-    Widget.setFont(qt::ToQFont(Control.Font));
-    Widget.setFocusPolicy(Control.TabStop ? Qt::StrongFocus : Qt::NoFocus);
-    if (Control.Cursor == crHandPoint)
+    Widget.setFont(qt::ToQFont(Look.Font));
+    Widget.setFocusPolicy(Look.TabStop ? Qt::StrongFocus : Qt::NoFocus);
+    if (Look.Cursor == crHandPoint)
         Widget.setCursor(Qt::PointingHandCursor);
-    Widget.setAccessibleName(AccessibleNameOf(Control));
+    Widget.setAccessibleName(FromText(Look.AccessibleName));
     Control.Handle = HandleOf(&Widget);
     ApplyBounds(Control);
     Widget.setVisible(Control.Visible);
@@ -205,21 +197,30 @@ void CreateFormHandle(TForm& Form) {
     auto* window = new TFormWindow(Form);
     window->setObjectName(FromText(Form.Name));
     window->setWindowTitle(FromText(Form.Caption));
-    window->setFont(qt::ToQFont(Form.Font));
+    const TNativeLook formLook = Form.Look();
+    window->setFont(qt::ToQFont(formLook.Font));
     window->setPalette(qt::PaletteOf(Form));
-    SetColors(*window, QPalette::Window, QPalette::WindowText, Form);
+    SetColors(*window, QPalette::Window, QPalette::WindowText, formLook);
     window->setAutoFillBackground(true);
     window->resize(ToLogical(Form.ClientWidth), ToLogical(Form.ClientHeight));
     Form.Handle = HandleOf(window);
 
     for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component))
-            if (QWidget* widget = CreateControl(*control, window))
-                ConfigureCommon(*widget, *control);
+        if (auto* control = dynamic_cast<TControl*>(component)) {
+            const TNativeLook look = control->Look();
+            QWidget* widget =
+                NativeClassOf(NativeClasses, *control, "Qt").Make(*control, look, window);
+            ConfigureCommon(*widget, *control, look);
+        }
 
     const std::vector<TControl*> stops = TabStopsOf(Form);
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(WidgetOf(*stops[i - 1]), WidgetOf(*stops[i]));
+}
+
+// On the desktop a link is reached with the mouse; Tab goes through the form's own stops.
+bool LinksAreTabStops() {
+    return false;
 }
 
 void DestroyHandle(TControl& Control) {

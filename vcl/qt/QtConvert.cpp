@@ -37,16 +37,9 @@ int ToDevice(int LogicalPixels) {
     return static_cast<int>(std::lround(LogicalPixels * DevicePixelRatio()));
 }
 
-QFont ToDeviceQFont(const TFont& Font) {
+QFont ToDeviceQFont(const TNativeFont& Font) {
     QFont font(FromText(Font.Name));
-    const int height = Font.Height < 0 ? -Font.Height : Font.Height;
-    font.setPixelSize(std::max(1, height));
-    if (Font.Height > 0) {
-        // A positive height counts the internal leading too: shrink the characters to fit.
-        const int cell = QFontMetrics(font).height();
-        if (cell > 0)
-            font.setPixelSize(std::max(1, height * height / cell));
-    }
+    font.setPixelSize(Font.PixelHeight);
     font.setBold(Font.Style.Contains(fsBold));
     font.setItalic(Font.Style.Contains(fsItalic));
     font.setUnderline(Font.Style.Contains(fsUnderline));
@@ -54,7 +47,7 @@ QFont ToDeviceQFont(const TFont& Font) {
     return font;
 }
 
-QFont ToQFont(const TFont& Font) {
+QFont ToQFont(const TNativeFont& Font) {
     QFont font = ToDeviceQFont(Font);
     // Qt sizes every font in whole logical pixels. Where a screen's own ratio makes those
     // larger than device pixels, the size is rounded down, so that no text outgrows the

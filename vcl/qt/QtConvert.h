@@ -2,7 +2,7 @@
 
 // Conversions between the library's values and Qt's, for the Qt backend.
 
-#include "Graphics.h"
+#include "NativeLook.h"
 #include "TControl.h"
 
 #include <QColor>
@@ -36,9 +36,9 @@ int ToDevice(int LogicalPixels);
 constexpr int EditTextMargin = 2;
 
 // The font at its size in device pixels, as the scaling rule measures it.
-QFont ToDeviceQFont(const TFont& Font);
+QFont ToDeviceQFont(const TNativeFont& Font);
 // The same font for a widget, sized in Qt's logical pixels.
-QFont ToQFont(const TFont& Font);
+QFont ToQFont(const TNativeFont& Font);
 
 // Centres a window on the screen, its frame included as far as the desktop has told it yet:
 // the native window knows the frame's current extents, the widget may keep older ones.

@@ -20,7 +20,7 @@ int DisplayPixelsPerInch() {
     return static_cast<int>(std::lround(screen->logicalDotsPerInch() * screen->devicePixelRatio()));
 }
 
-int TextHeight(const TFont& Font) {
+int TextHeight(const TNativeFont& Font) {
     return QFontMetrics(qt::ToDeviceQFont(Font)).height();
 }
 
@@ -30,12 +30,12 @@ int TextHeight(const TFont& Font) {
 // row too, wherever the label's edges fall in logical pixels, and whatever ratio the window
 // draws at: so this counts to the device pixels of the line's rows and one row more, less
 // that one.
-int TextLineHeight(const TFont& Font) {
+int TextLineHeight(const TNativeFont& Font) {
     const double rows = std::ceil(QFontMetricsF(qt::ToQFont(Font)).height()) + 1;
     return static_cast<int>(std::ceil(rows * qt::DevicePixelRatio())) - 1;
 }
 
-int TextWidth(const TFont& Font, std::string_view Text) {
+int TextWidth(const TNativeFont& Font, std::string_view Text) {
     const double logical = QFontMetricsF(qt::ToQFont(Font)).horizontalAdvance(qt::FromText(Text));
     return static_cast<int>(std::ceil(logical * qt::DevicePixelRatio()));
 }

@@ -1,16 +1,15 @@
 // Forms and controls as elements of the page: the form a window, its caption a title bar
 // above a block of its client size; memos <textarea>s, the button a <button>, a static text
 // a line, and a link where it names a web address. Each is made once from its control's
-// properties; positions are device pixels over the device pixel ratio, in CSS pixels.
+// looks; positions are device pixels over the device pixel ratio, in CSS pixels.
 
-#include "TButton.h"
+#include "NativeClasses.h"
 #include "TForm.h"
-#include "TMemo.h"
-#include "TStaticText.h"
 #include "TabOrder.h"
 #include "WebText.h"
 #include "WidgetSet.h"
 
+#include <array>
 #include <emscripten.h>
 #include <string>
 #include <unordered_map>
@@ -41,15 +40,13 @@ EM_JS(int, CreateElement,
     const accessible = UTF8ToString(name);
     if (accessible)
         element.setAttribute("aria-label", accessible);
-    // A link is a tab stop, as on the web; made after the window's own tab stops, it comes
-    // after them.
     if (element.tagName == "A") {
         element.href = UTF8ToString(address);
         element.target = "_blank";
         element.rel = "noopener noreferrer";
-    } else if (!tabStop) {
-        element.tabIndex = -1;
     }
+    if (!tabStop)
+        element.tabIndex = -1;
     element.hidden = !visible;
     const elements = Module["vclElements"];
     const handle = elements.length;
@@ -132,17 +129,15 @@ std::string CssColor(TColor Color) {
            std::to_string(BlueOf(Color)) + ")";
 }
 
-std::string CssFont(const TControl& Control) {
-    const TFont& Font = Control.Font;
-    const int height = Font.Height < 0 ? -Font.Height : Font.Height;
+std::string CssFont(const TNativeFont& Font) {
     std::string family = web::ToUtf8(Font.Name);
     std::string quoted;
     for (const char c : family)
         quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
     return std::string("font:") + (Font.Style.Contains(fsItalic) ? "italic " : "") +
-           (Font.Style.Contains(fsBold) ? "bold " : "") + Pixels(height) + " \"" + quoted +
-           "\", \"Liberation Sans\", sans-serif;color:" + CssColor(Control.ShownColor(Font.Color)) +
-           ";" + "text-decoration:" + (Font.Style.Contains(fsUnderline) ? "underline" : "none") +
+           (Font.Style.Contains(fsBold) ? "bold " : "") + Pixels(Font.PixelHeight) + " \"" +
+           quoted + "\", \"Liberation Sans\", sans-serif;color:" + CssColor(Font.Color) + ";" +
+           "text-decoration:" + (Font.Style.Contains(fsUnderline) ? "underline" : "none") +
            (Font.Style.Contains(fsStrikeOut) ? " line-through" : "") + ";";
 }
 
@@ -152,47 +147,65 @@ std::string Bounds(const TControl& Control) {
            ";height:" + Pixels(Control.Height) + ";";
 }
 
-// The web address a text names, from "https://" or "http://" to the next space; or nothing.
-std::string WebAddressIn(std::string_view Text) {
-    for (const std::string_view scheme : {"https://", "http://"})
-        if (const auto start = Text.find(scheme); start != std::string_view::npos)
-            return std::string(Text.substr(start, Text.find(' ', start) - start));
-    return {};
+// An element as its control's class makes it: its tag, its own style and its text.
+struct TElement {
+    std::string Tag;
+    std::string Css;
+    std::string Text;
+};
+
+TElement MemoElement(TMemo& Memo, const TNativeLook& Look) {
+    return {"textarea",
+            "background:" + CssColor(Look.Background) +
+                ";border:1px solid #7a7a7a;padding:2px;resize:none;overflow:hidden;",
+            Memo.Text("\n")};
 }
 
-void CreateChild(TControl& Control, int Form) {
-    std::string tag, css = Bounds(Control) + CssFont(Control), text, name, address;
-    if (const auto* memo = dynamic_cast<const TMemo*>(&Control)) {
-        tag = "textarea";
-        css += "background:" + CssColor(Control.ShownColor(Control.Color)) +
-               ";border:1px solid #7a7a7a;padding:2px;resize:none;overflow:hidden;";
-        text = memo->Text("\n");
-        name = Control.AccessibleName;
-    } else if (const auto* button = dynamic_cast<const TButton*>(&Control)) {
-        tag = "button";
-        css += "padding:0;";
-        text = button->Caption;
-        name = Control.AccessibleName;
-    } else if (const auto* label = dynamic_cast<const TStaticText*>(&Control)) {
-        address = WebAddressIn(label->Caption);
-        tag = address.empty() ? "div" : "a";
-        css += "display:block;";
-        constexpr const char* alignments[] = {"left", "right", "center"};
-        // The line is as high as its font's box, as the text was measured: an engine's own
-        // "normal" line may be a pixel higher, past the control's bottom.
-        css += "white-space:nowrap;overflow:hidden;line-height:" +
-               Pixels(TextLineHeight(Control.Font)) +
-               ";text-align:" + alignments[static_cast<int>(label->Alignment)] + ";";
-        text = label->Caption;
-        name = Control.AccessibleName.empty() ? label->Caption : Control.AccessibleName;
-    } else {
-        return;
+TElement ButtonElement(TButton& Button, const TNativeLook&) {
+    return {"button", "padding:0;", Button.Caption};
+}
+
+const char* CssAlignment(TAlignment Alignment) {
+    switch (Alignment) {
+    case taLeftJustify:
+        return "left";
+    case taRightJustify:
+        return "right";
+    case taCenter:
+        return "center";
     }
-    if (Control.Cursor == crHandPoint)
+    return "left";
+}
+
+TElement StaticTextElement(TStaticText& Text, const TNativeLook& Look) {
+    // The line is as high as its font's box, as the text was measured: an engine's own
+    // "normal" line may be a pixel higher, past the control's bottom.
+    std::string css = "display:block;white-space:nowrap;overflow:hidden;line-height:" +
+                      Pixels(TextLineHeight(Look.Font)) + ";";
+    css += std::string("text-align:") + CssAlignment(Look.Alignment) + ";";
+    if (Look.FillsBackground)
+        css += "background:" + CssColor(Look.Background) + ";";
+    return {Look.LinkAddress.empty() ? "div" : "a", css, Text.Caption};
+}
+
+// The element of each control class.
+constexpr std::array NativeClasses{
+    NativeClass<MemoElement>(),
+    NativeClass<ButtonElement>(),
+    NativeClass<StaticTextElement>(),
+};
+static_assert(CoversControlClasses(NativeClasses));
+
+void CreateChild(TControl& Control, int Form) {
+    const TNativeLook look = Control.Look();
+    const TElement element = NativeClassOf(NativeClasses, Control, "web").Make(Control, look);
+    std::string css = Bounds(Control) + CssFont(look.Font) + element.Css;
+    if (look.Cursor == crHandPoint)
         css += "cursor:pointer;";
-    const int handle = CreateElement(Form, tag.c_str(), css.c_str(), web::ToUtf8(text).c_str(),
-                                     web::ToUtf8(name).c_str(), web::ToUtf8(address).c_str(),
-                                     Control.TabStop, Control.Visible, 1);
+    const int handle =
+        CreateElement(Form, element.Tag.c_str(), css.c_str(), web::ToUtf8(element.Text).c_str(),
+                      web::ToUtf8(look.AccessibleName).c_str(),
+                      web::ToUtf8(look.LinkAddress).c_str(), look.TabStop, Control.Visible, 1);
     Control.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
     LiveControls[handle] = &Control;
 }
@@ -206,11 +219,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_click(int Handle) {
         control->second->Click();
 }
 
+// A link is a tab stop, as on the web; made after the window's own tab stops, it comes
+// after them (ControlsInTabOrder).
+bool LinksAreTabStops() {
+    return true;
+}
+
 void CreateFormHandle(TForm& Form) {
+    const TNativeLook look = Form.Look();
     const std::string css =
         "position:relative;overflow:hidden;flex:none;width:" + Pixels(Form.ClientWidth) +
-        ";height:" + Pixels(Form.ClientHeight) +
-        ";background:" + CssColor(Form.ShownColor(Form.Color)) + ";" + CssFont(Form);
+        ";height:" + Pixels(Form.ClientHeight) + ";background:" + CssColor(look.Background) + ";" +
+        CssFont(look.Font);
     // Shown with its window, which starts hidden.
     const int form =
         CreateElement(0, "div", css.c_str(), web::ToUtf8(Form.Caption).c_str(), "", "", 0, 1, 0);

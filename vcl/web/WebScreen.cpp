@@ -79,20 +79,20 @@ int DisplayPixelsPerInch() {
     return static_cast<int>(std::lround(96 * DevicePixelRatio()));
 }
 
-int TextHeight(const TFont& Font) {
-    return MeasureZero(web::ToUtf8(Font.Name).c_str(), Font.Height < 0 ? -Font.Height : Font.Height,
+int TextHeight(const TNativeFont& Font) {
+    return MeasureZero(web::ToUtf8(Font.Name).c_str(), Font.PixelHeight,
                        Font.Style.Contains(fsBold), Font.Style.Contains(fsItalic));
 }
 
 // A line's descenders and underline may reach the last row of the font's box.
-int TextLineHeight(const TFont& Font) {
+int TextLineHeight(const TNativeFont& Font) {
     return TextHeight(Font);
 }
 
-int TextWidth(const TFont& Font, std::string_view Text) {
+int TextWidth(const TNativeFont& Font, std::string_view Text) {
     return static_cast<int>(std::ceil(MeasureWidth(
-        web::ToUtf8(Font.Name).c_str(), Font.Height < 0 ? -Font.Height : Font.Height,
-        Font.Style.Contains(fsBold), Font.Style.Contains(fsItalic), web::ToUtf8(Text).c_str())));
+        web::ToUtf8(Font.Name).c_str(), Font.PixelHeight, Font.Style.Contains(fsBold),
+        Font.Style.Contains(fsItalic), web::ToUtf8(Text).c_str())));
 }
 
 // A memo's text area has a border of 1 and a padding of 2 CSS pixels on each side.

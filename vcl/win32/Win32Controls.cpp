@@ -2,14 +2,13 @@
 // STATIC controls made from their controls' properties, children of the form's window.
 
 #include "Exceptions.h"
-#include "TButton.h"
+#include "NativeClasses.h"
 #include "TForm.h"
-#include "TMemo.h"
-#include "TStaticText.h"
 #include "TabOrder.h"
 #include "WidgetSet.h"
 #include "Win32Convert.h"
 
+#include <array>
 #include <string>
 
 namespace vcl::widgetset {
@@ -24,6 +23,16 @@ struct TNative {
     TControl& Control;
     HFONT Font = nullptr;
     HBRUSH Background = nullptr;
+    COLORREF TextColor = 0;
+    COLORREF BackgroundColor = 0;
+    // False: the form's background shows through the control (ParentColor).
+    bool FillsBackground = true;
+    // A button or static text clicks when it notifies its parent; a button also when Return
+    // is pressed while it has the focus.
+    bool ClicksOnNotification = false;
+    bool PressedByReturn = false;
+    // An edit box: its margins follow its font.
+    bool Edit = false;
     WNDPROC ClassProcedure = nullptr; // the control class's own, for subclassed controls
     ::HWND LastFocus = nullptr;       // for a form: the control to give the focus back to
 };
@@ -74,22 +83,21 @@ LRESULT ColorChild(TForm& Form, HDC Context, ::HWND Child) {
     TNative* native = NativeOf(Child);
     if (!native)
         return 0;
-    const TControl& control = native->Control;
-    const TControl& background = control.ParentColor ? static_cast<TControl&>(Form) : control;
-    SetTextColor(Context, win32::ToColorRef(control.ShownColor(control.Font.Color)));
-    SetBkColor(Context, win32::ToColorRef(background.ShownColor(background.Color)));
-    return reinterpret_cast<LRESULT>(NativeOf(WindowOf(background))->Background);
+    const TNative& background = native->FillsBackground ? *native : *NativeOf(WindowOf(Form));
+    SetTextColor(Context, native->TextColor);
+    SetBkColor(Context, background.BackgroundColor);
+    return reinterpret_cast<LRESULT>(background.Background);
 }
 
 // Gives a control's native control its Font: made anew, the one it had freed.
 void ApplyFont(TControl& Control, ::HWND Window) {
     TNative* native = NativeOf(Window);
     const HFONT previous = native->Font;
-    native->Font = win32::CreateFontFor(Control.Font);
+    native->Font = win32::CreateFontFor(Control.Look().Font);
     SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(native->Font), TRUE);
     if (previous)
         DeleteObject(previous);
-    if (dynamic_cast<TMemo*>(&Control))
+    if (native->Edit)
         // The room Windows leaves beside the text for such a font; Wine's default of half a
         // character on each side would wrap lines that were laid out to fit. Set after the
         // font, which resets them.
@@ -159,14 +167,15 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
     case WM_COMMAND: {
         const auto child = reinterpret_cast<::HWND>(LParam);
         const WORD notification = HIWORD(WParam);
-        if (TControl* control = ControlOf(child);
-            control && (notification == BN_CLICKED || notification == STN_CLICKED) &&
-            !dynamic_cast<TMemo*>(control))
-            control->Click();
+        if (TNative* control = child ? NativeOf(child) : nullptr;
+            control && control->ClicksOnNotification &&
+            (notification == BN_CLICKED || notification == STN_CLICKED))
+            control->Control.Click();
         else if (LOWORD(WParam) == IDOK && !child)
             // Return, which the dialog manager reports as IDOK: a focused button is pressed.
-            if (TControl* focused = ControlOf(GetFocus()); dynamic_cast<TButton*>(focused))
-                focused->Click();
+            if (const ::HWND focus = GetFocus(); focus && IsChild(Window, focus))
+                if (TNative* focused = NativeOf(focus); focused && focused->PressedByReturn)
+                    focused->Control.Click();
         return 0;
     }
     case WM_SETCURSOR:
@@ -226,54 +235,97 @@ std::string RegisterFormClass(const TForm& Form) {
     return name;
 }
 
-::HWND CreateChild(TControl& Control, ::HWND Parent, int Id) {
-    DWORD style = WS_CHILD | (Control.TabStop ? WS_TABSTOP : 0);
-    DWORD extendedStyle = 0;
-    const char* className = nullptr;
-    std::string text;
-    if (const auto* memo = dynamic_cast<const TMemo*>(&Control)) {
-        className = "EDIT";
-        style |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
-        extendedStyle = WS_EX_CLIENTEDGE;
-        text = memo->Text("\r\n");
-    } else if (const auto* button = dynamic_cast<const TButton*>(&Control)) {
-        className = "BUTTON";
-        style |= BS_PUSHBUTTON;
-        text = button->Caption;
-    } else if (const auto* staticText = dynamic_cast<const TStaticText*>(&Control)) {
-        className = "STATIC";
-        constexpr DWORD alignments[] = {SS_LEFT, SS_RIGHT, SS_CENTER};
-        style |= SS_NOTIFY | SS_NOPREFIX | alignments[static_cast<int>(staticText->Alignment)];
-        text = staticText->Caption;
-    } else {
-        return nullptr;
-    }
-    return CreateWindowExA(extendedStyle, className, text.c_str(), style, Control.Left, Control.Top,
-                           Control.Width, Control.Height, Parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
-                           GetModuleHandleA(nullptr), nullptr);
+// A child window as its control's class makes it.
+struct TChildWindow {
+    const char* ClassName;
+    DWORD Style = 0;
+    DWORD ExtendedStyle = 0;
+    std::string Text;
+    bool ClicksOnNotification = false;
+    bool PressedByReturn = false;
+    // An edit box, whose keys and clicks the backend watches.
+    bool Edit = false;
+};
+
+TChildWindow MemoWindow(TMemo& Memo, const TNativeLook&) {
+    return {"EDIT",
+            ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
+            WS_EX_CLIENTEDGE,
+            Memo.Text("\r\n"),
+            false,
+            false,
+            true};
 }
 
-void ConfigureChild(TControl& Control, ::HWND Window) {
-    auto* native = new TNative{Control};
-    native->Background = CreateSolidBrush(win32::ToColorRef(Control.ShownColor(Control.Color)));
-    SetWindowLongPtrA(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
-    ApplyFont(Control, Window);
-    if (dynamic_cast<TMemo*>(&Control)) {
-        native->ClassProcedure = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
+TChildWindow ButtonWindow(TButton& Button, const TNativeLook&) {
+    return {"BUTTON", BS_PUSHBUTTON, 0, Button.Caption, true, true, false};
+}
+
+DWORD AlignmentStyle(TAlignment Alignment) {
+    switch (Alignment) {
+    case taLeftJustify:
+        return SS_LEFT;
+    case taRightJustify:
+        return SS_RIGHT;
+    case taCenter:
+        return SS_CENTER;
     }
-    Control.Handle = HandleOf(Window);
+    return SS_LEFT;
+}
+
+TChildWindow StaticTextWindow(TStaticText& Text, const TNativeLook& Look) {
+    return {"STATIC", SS_NOTIFY | SS_NOPREFIX | AlignmentStyle(Look.Alignment),
+            0,        Text.Caption,
+            true,     false,
+            false};
+}
+
+// The child window of each control class.
+constexpr std::array NativeClasses{
+    NativeClass<MemoWindow>(),
+    NativeClass<ButtonWindow>(),
+    NativeClass<StaticTextWindow>(),
+};
+static_assert(CoversControlClasses(NativeClasses));
+
+void CreateChild(TControl& Control, ::HWND Parent, int Id) {
+    const TNativeLook look = Control.Look();
+    const TChildWindow child = NativeClassOf(NativeClasses, Control, "Win32").Make(Control, look);
+    const DWORD style = WS_CHILD | (look.TabStop ? WS_TABSTOP : 0) | child.Style;
+    const ::HWND window = CreateWindowExA(
+        child.ExtendedStyle, child.ClassName, child.Text.c_str(), style, Control.Left, Control.Top,
+        Control.Width, Control.Height, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
+        GetModuleHandleA(nullptr), nullptr);
+    if (!window)
+        return;
+    auto* native = new TNative{Control};
+    native->TextColor = win32::ToColorRef(look.Font.Color);
+    native->BackgroundColor = win32::ToColorRef(look.Background);
+    native->Background = CreateSolidBrush(native->BackgroundColor);
+    native->FillsBackground = look.FillsBackground;
+    native->ClicksOnNotification = child.ClicksOnNotification;
+    native->PressedByReturn = child.PressedByReturn;
+    native->Edit = child.Edit;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
+    ApplyFont(Control, window);
+    if (child.Edit) {
+        native->ClassProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
+    }
+    Control.Handle = HandleOf(window);
     if (Control.Visible)
-        ShowWindow(Window, SW_SHOWNA);
+        ShowWindow(window, SW_SHOWNA);
 }
 
 } // namespace
 
 void CreateFormHandle(TForm& Form) {
+    const TNativeLook look = Form.Look();
     auto* native = new TNative{Form};
-    native->Background = CreateSolidBrush(win32::ToColorRef(Form.ShownColor(Form.Color)));
-    native->Font = win32::CreateFontFor(Form.Font);
+    native->BackgroundColor = win32::ToColorRef(look.Background);
+    native->Background = CreateSolidBrush(native->BackgroundColor);
+    native->TextColor = win32::ToColorRef(look.Font.Color);
+    native->Font = win32::CreateFontFor(look.Font);
 
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame{0, 0, Form.ClientWidth, Form.ClientHeight};
@@ -296,8 +348,12 @@ void CreateFormHandle(TForm& Form) {
     // Children are made in tab order: the dialog manager tabs in the order they were made.
     int id = FirstControlId;
     for (TControl* control : ControlsInTabOrder(Form))
-        if (const ::HWND child = CreateChild(*control, window, id++))
-            ConfigureChild(*control, child);
+        CreateChild(*control, window, id++);
+}
+
+// On the desktop a link is reached with the mouse; Tab goes through the form's own stops.
+bool LinksAreTabStops() {
+    return false;
 }
 
 void DestroyHandle(TControl& Control) {

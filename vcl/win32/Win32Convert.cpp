@@ -7,12 +7,13 @@ COLORREF ToColorRef(TColor Color) {
     return static_cast<COLORREF>(Color & 0xFFFFFF);
 }
 
-HFONT CreateFontFor(const TFont& Font) {
-    return CreateFontA(Font.Height, 0, 0, 0, Font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
-                       Font.Style.Contains(fsItalic), Font.Style.Contains(fsUnderline),
-                       Font.Style.Contains(fsStrikeOut), Font.Charset, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       Font.Name.c_str());
+// A negative height asks for characters of that height, the internal leading left out.
+HFONT CreateFontFor(const TNativeFont& Font) {
+    return CreateFontA(
+        -Font.PixelHeight, 0, 0, 0, Font.Style.Contains(fsBold) ? FW_BOLD : FW_NORMAL,
+        Font.Style.Contains(fsItalic), Font.Style.Contains(fsUnderline),
+        Font.Style.Contains(fsStrikeOut), Font.Charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Font.Name.c_str());
 }
 
 } // namespace vcl::win32

@@ -3,7 +3,7 @@
 // Conversions between the library's values and the Win32 API's, for the Windows backend.
 // Windows' own HWND is ::HWND here; the library's is vcl::HWND.
 
-#include "Graphics.h"
+#include "NativeLook.h"
 #include "TControl.h"
 
 #include <windows.h>
@@ -25,7 +25,7 @@ COLORREF ToColorRef(TColor Color);
 // Windows leaves for such a font.
 constexpr int EditTextMargin = 2;
 
-// A GDI font for Font at its stored height, in device pixels; the caller deletes it.
-HFONT CreateFontFor(const TFont& Font);
+// A GDI font for Font, in device pixels; the caller deletes it.
+HFONT CreateFontFor(const TNativeFont& Font);
 
 } // namespace vcl::win32

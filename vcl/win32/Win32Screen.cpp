@@ -8,7 +8,7 @@ namespace vcl::widgetset {
 namespace {
 
 // Runs Measure on the screen's device context with Font selected into it.
-template <class TMeasure> auto MeasureWith(const TFont& Font, TMeasure Measure) {
+template <class TMeasure> auto MeasureWith(const TNativeFont& Font, TMeasure Measure) {
     const HDC screen = GetDC(nullptr);
     const HFONT font = win32::CreateFontFor(Font);
     const HGDIOBJ previous = SelectObject(screen, font);
@@ -19,7 +19,7 @@ template <class TMeasure> auto MeasureWith(const TFont& Font, TMeasure Measure) 
     return result;
 }
 
-TEXTMETRICA MetricsOf(const TFont& Font) {
+TEXTMETRICA MetricsOf(const TNativeFont& Font) {
     return MeasureWith(Font, [](HDC Context) {
         TEXTMETRICA metrics{};
         GetTextMetricsA(Context, &metrics);
@@ -42,16 +42,16 @@ TColor DesktopColor(TColor SystemColor) {
     return static_cast<TColor>(GetSysColor(SystemColor & 0xFF));
 }
 
-int TextHeight(const TFont& Font) {
+int TextHeight(const TNativeFont& Font) {
     return static_cast<int>(MetricsOf(Font).tmHeight);
 }
 
 // GDI draws a line's descenders down to the last row of the font's cell.
-int TextLineHeight(const TFont& Font) {
+int TextLineHeight(const TNativeFont& Font) {
     return TextHeight(Font);
 }
 
-int TextWidth(const TFont& Font, std::string_view Text) {
+int TextWidth(const TNativeFont& Font, std::string_view Text) {
     return MeasureWith(Font, [Text](HDC Context) {
         SIZE size{};
         GetTextExtentPoint32A(Context, Text.data(), static_cast<int>(Text.size()), &size);
