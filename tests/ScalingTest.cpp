@@ -143,7 +143,8 @@ class FittingTest : public testing::TestWithParam<Fitting> {};
 TEST_P(FittingTest, MakesAMemosFontSmallerOnlyUntilItsLinesFit) {
     const Fitting& fitting = GetParam();
     TTestForm form(nullptr);
-    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
+    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
+                    "TEST");
     TMemo& memo = *form.Memo1;
     memo.Width = fitting.width;
     memo.Height = fitting.height;
@@ -171,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Fitting, GivesAMemoThatFollowedTheFormsFontAnOwnOne) {
     TTestForm form(nullptr);
-    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
+    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
+                    "TEST");
     form.Memo1->ParentFont = true;
     form.Memo1->Font = form.Font;
     form.Memo1->Width = 54;

@@ -50,6 +50,10 @@ struct TDesktop {
     bool LinksAreTabStops = false;
     // The height of "0" in a font whose characters are Pixels high.
     std::function<int(int Pixels)> ZeroHeight = [](int Pixels) { return Pixels * 8 / 7; };
+    // The width of Characters in a font whose characters are Pixels high.
+    std::function<int(int Pixels, int Characters)> TextWidth = [](int Pixels, int Characters) {
+        return Characters * Pixels * 2 / 5;
+    };
     // The resources the executable holds, by name.
     std::map<std::string, std::string> Resources;
     // Called while a box is up, before it is dismissed.

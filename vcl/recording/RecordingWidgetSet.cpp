@@ -114,6 +114,15 @@ int TextLineHeight(const TNativeFont& Font) {
     return TextHeight(Font);
 }
 
+int TextWidth(const TNativeFont& Font, std::string_view Text) {
+    return TheDesktop.TextWidth(Font.PixelHeight, static_cast<int>(Text.size()));
+}
+
+// An edit box as the web draws one: a border of 1 and a padding of 2 pixels on each side.
+TExtent EditTextRoom(const TControl& Edit) {
+    return {Edit.Width - 6, Edit.Height - 6};
+}
+
 TColor DesktopColor(TColor SystemColor) {
     return ClassicSystemColor(SystemColor);
 }

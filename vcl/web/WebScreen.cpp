@@ -90,9 +90,9 @@ int TextLineHeight(const TNativeFont& Font) {
 }
 
 int TextWidth(const TNativeFont& Font, std::string_view Text) {
-    return static_cast<int>(std::ceil(MeasureWidth(
-        web::ToUtf8(Font.Name).c_str(), Font.PixelHeight, Font.Style.Contains(fsBold),
-        Font.Style.Contains(fsItalic), web::ToUtf8(Text).c_str())));
+    return static_cast<int>(std::ceil(
+        MeasureWidth(web::ToUtf8(Font.Name).c_str(), Font.PixelHeight, Font.Style.Contains(fsBold),
+                     Font.Style.Contains(fsItalic), web::ToUtf8(Text).c_str())));
 }
 
 // A memo's text area has a border of 1 and a padding of 2 CSS pixels on each side.
