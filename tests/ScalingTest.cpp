@@ -195,7 +195,8 @@ std::vector<int> LayoutOf(const TTestForm& Form) {
 
 std::vector<int> LayoutLoadedAt(int PixelsPerInch) {
     TTestForm form(nullptr);
-    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
+    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
+                    "TEST");
     ScaleForm(form, form, PixelsPerInch, ZeroHeight);
     return LayoutOf(form);
 }
@@ -203,7 +204,8 @@ std::vector<int> LayoutLoadedAt(int PixelsPerInch) {
 TEST(Scaling, AgainFromTheDesignIsAsIfLoadedAtTheNewDensity) {
     // Each density after the one before: no rounding of an earlier scaling is carried over.
     TTestForm form(nullptr);
-    LoadDescription(form, ControlClasses(), ParseDescription(Layout, "TEST"), "TEST");
+    LoadDescription(form, form.Published(), ControlClasses(), ParseDescription(Layout, "TEST"),
+                    "TEST");
     const TFormDesign design(form, form);
     for (const int ppi : {96, 144, 120, 192, 96}) {
         SCOPED_TRACE(testing::Message() << ppi << " ppi");

@@ -99,18 +99,16 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
 void TForm::LayOut(int DisplayPixelsPerInch) {
     ScaleForm(*this, *this, DisplayPixelsPerInch,
               [](const TFont& font) { return widgetset::TextHeight(NativeFontOf(font)); });
-    FitMemoFonts(*this, {[](const TFont& font, std::string_view text) {
-                             return widgetset::TextWidth(NativeFontOf(font), text);
-                         },
-                         [](const TFont& font) {
-                             return widgetset::TextLineHeight(NativeFontOf(font));
-                         },
-                         widgetset::EditTextRoom});
+    FitMemoFonts(*this,
+                 {[](const TFont& font, std::string_view text) {
+                      return widgetset::TextWidth(NativeFontOf(font), text);
+                  },
+                  [](const TFont& font) { return widgetset::TextLineHeight(NativeFontOf(font)); },
+                  widgetset::EditTextRoom});
     // A line high, and one row more kept free below it, so that nothing of the text
     // touches what lies beneath (the window's last row, for the footer).
-    AdjustAutoSizes(*this, [](const TFont& font) {
-        return widgetset::TextLineHeight(NativeFontOf(font)) + 1;
-    });
+    AdjustAutoSizes(
+        *this, [](const TFont& font) { return widgetset::TextLineHeight(NativeFontOf(font)) + 1; });
     AlignControls(*this, *this);
 }
 
