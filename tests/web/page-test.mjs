@@ -394,6 +394,19 @@ await check("a description that cannot be used shows the error box and no form",
     await tab.close();
 });
 
+await check("a handler named for no event waits for its box like any other", async () => {
+    const { tab } = await openPage("test/ask.html", 1);
+    await tab.waitFor(() => document.querySelector("main button")?.offsetParent != null);
+    await click(tab, "main button");
+    await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+    const shown = await tab.evaluate(() => [document.querySelector("dialog[open] p").textContent,
+                                            document.querySelector("textarea").hidden]);
+    assert.deepEqual(shown, ["Asked once", true], "the reply stays hidden while the box is up");
+    await click(tab, "dialog[open] button");
+    await tab.waitFor(() => !document.querySelector("dialog") && !document.querySelector("textarea").hidden);
+    await tab.close();
+});
+
 if (engine === "chromium") {
     // The reader's forced colours: the form takes the browser's system colours, not its own table.
     await check("with forced colours on, the window is drawn in the browser's system colours", async () => {
