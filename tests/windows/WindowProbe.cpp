@@ -12,6 +12,13 @@
 //                         taskbar would
 //   window-probe --owner TITLE
 //                         prints the title of the window that owns it, or an empty line
+//   window-probe --client TITLE
+//                         prints where the window's client area is on the screen: "LEFT TOP
+//                         WIDTH HEIGHT" (Wine's X window around it may take in some of the
+//                         frame)
+//   window-probe --resize WIDTHxHEIGHT TITLE
+//                         sizes the window to a client area of WIDTH x HEIGHT, its top left
+//                         corner kept, as dragging its frame's bottom right corner would
 //   window-probe --dpi-changed DPI TITLE
 //                         tells the window that it is now on a monitor of DPI pixels per inch,
 //                         as Windows does when it is dragged there, suggesting a frame grown
@@ -98,17 +105,50 @@ void SendDensityChange(HWND Window, int Dpi) {
     std::printf("%d %d %d %d\n", left, top, width, height);
 }
 
+// Makes this thread count in the window's own pixels, where Windows knows several kinds:
+// Wine 8 would otherwise scale a size given to a window unaware of the density.
+void CountInPixelsOf(HWND Window) {
+    const HMODULE user = GetModuleHandleA("user32.dll");
+    using TWindowContext = HANDLE(WINAPI*)(HWND);
+    using TSetThreadContext = HANDLE(WINAPI*)(HANDLE);
+    const auto windowContext = reinterpret_cast<TWindowContext>(
+        reinterpret_cast<void*>(GetProcAddress(user, "GetWindowDpiAwarenessContext")));
+    const auto setThreadContext = reinterpret_cast<TSetThreadContext>(
+        reinterpret_cast<void*>(GetProcAddress(user, "SetThreadDpiAwarenessContext")));
+    if (windowContext && setThreadContext)
+        setThreadContext(windowContext(Window));
+}
+
+// Sizes the window so that its client area is Width x Height, through the same messages
+// the window gets when its frame is dragged.
+void Resize(HWND Window, int Width, int Height) {
+    CountInPixelsOf(Window);
+    RECT frame, client;
+    GetWindowRect(Window, &frame);
+    GetClientRect(Window, &client);
+    const int width = frame.right - frame.left - client.right + Width;
+    const int height = frame.bottom - frame.top - client.bottom + Height;
+    SetWindowPos(Window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Places and sizes in the screen's own pixels, whatever the density: Windows would scale
+    // those of a program unaware of it.
+    SetProcessDPIAware();
     const std::string command = argc >= 3 ? argv[1] : "";
-    const bool known = (argc == 2) ||
-                       (argc == 3 && (command == "--minimise" || command == "--restore" ||
-                                      command == "--owner")) ||
-                       (argc == 4 && command == "--dpi-changed" && std::atoi(argv[2]) > 0);
+    int width = 0, height = 0;
+    const bool known =
+        (argc == 2) ||
+        (argc == 3 && (command == "--minimise" || command == "--restore" || command == "--owner" ||
+                       command == "--client")) ||
+        (argc == 4 && command == "--dpi-changed" && std::atoi(argv[2]) > 0) ||
+        (argc == 4 && command == "--resize" &&
+         std::sscanf(argv[2], "%dx%d", &width, &height) == 2 && width > 0 && height > 0);
     if (!known) {
-        std::fprintf(stderr, "usage: window-probe [--minimise | --restore | --owner | "
-                             "--dpi-changed DPI] TITLE\n");
+        std::fprintf(stderr, "usage: window-probe [--minimise | --restore | --owner | --client | "
+                             "--dpi-changed DPI | --resize WIDTHxHEIGHT] TITLE\n");
         return 2;
     }
     const char* title = argv[argc - 1];
@@ -116,6 +156,18 @@ int main(int argc, char** argv) {
     if (!window) {
         std::fprintf(stderr, "no window is titled %s\n", title);
         return 1;
+    }
+    if (command == "--client") {
+        RECT client;
+        GetClientRect(window, &client);
+        MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        std::printf("%ld %ld %ld %ld\n", client.left, client.top, client.right - client.left,
+                    client.bottom - client.top);
+        return 0;
+    }
+    if (command == "--resize") {
+        Resize(window, width, height);
+        return 0;
     }
     if (command == "--owner") {
         char owner[256] = {};
