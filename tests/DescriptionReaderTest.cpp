@@ -3,6 +3,7 @@
 #include "TestForm.h"
 #include "core/Description.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +96,8 @@ struct BrokenDescription {
     const char* label;
     std::string text;
     const char* message;
+    // Where the message goes on to list the values that would do: those, in any order.
+    std::vector<std::string> oneOf = {};
 };
 
 class BrokenDescriptionTest : public testing::TestWithParam<BrokenDescription> {};
@@ -105,7 +108,19 @@ TEST_P(BrokenDescriptionTest, NamesTheLineAndTheProblem) {
         form.LoadFromText(GetParam().text, "TEST");
         FAIL() << "the description was accepted";
     } catch (const EReadError& error) {
-        EXPECT_STREQ(error.what(), GetParam().message);
+        const std::string message = error.what();
+        if (GetParam().oneOf.empty()) {
+            EXPECT_EQ(message, GetParam().message);
+            return;
+        }
+        const std::string_view start = GetParam().message;
+        ASSERT_TRUE(message.starts_with(start)) << message;
+        std::vector<std::string> named;
+        for (std::size_t at = start.size(), next; at <= message.size(); at = next + 2) {
+            next = std::min(message.find(", ", at), message.size());
+            named.push_back(message.substr(at, next - at));
+        }
+        EXPECT_THAT(named, testing::UnorderedElementsAreArray(GetParam().oneOf)) << message;
     }
 }
 
@@ -151,13 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
             "TEST, line 3: a TMemo has no property Caption"},
         BrokenDescription{"UnknownValue",
                           "object TestForm: TTestForm\n  Color = clPurplish\n" CONTROLS "end",
-                          "TEST, line 2: Color: clPurplish is not one of clBtnFace, clWindow, "
-                          "clWindowText, clBlue"},
+                          "TEST, line 2: Color: clPurplish is not one of ",
+                          {"clBtnFace", "clWindow", "clWindowText", "clBlue"}},
         BrokenDescription{"UnknownStyle",
                           "object TestForm: TTestForm\n  Font.Style = [fsBold, fsShadow]\n" CONTROLS
                           "end",
-                          "TEST, line 2: Font.Style: fsShadow is not one of fsBold, fsItalic, "
-                          "fsUnderline, fsStrikeOut"},
+                          "TEST, line 2: Font.Style: fsShadow is not one of ",
+                          {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"}},
         BrokenDescription{"UnknownHandler",
                           "object TestForm: TTestForm\n" CONTROLS
                           "  object Extra: TButton\n    OnClick = ExtraClick\n  end\nend",

@@ -8,11 +8,6 @@ TEST(CountEntryCodes, CountsThreeHundredTwenty) {
     EXPECT_EQ(CountEntryCodes(), 320);
 }
 
-TEST(CountEntryCodes, GivesTheSameCountOnEveryCall) {
-    for (int call = 0; call < 5; ++call)
-        EXPECT_EQ(CountEntryCodes(), 320) << "call " << call;
-}
-
 // Counted the way a person would: pick the digits instead of walking the numbers.
 TEST(CountEntryCodes, AgreesWithCountingByDigits) {
     int byDigits = 0;

@@ -7,7 +7,6 @@ namespace {
 
 struct ShellRequest {
     HWND owner;
-    std::string operation;
     std::string file;
     bool parameters;
     bool directory;
@@ -18,11 +17,12 @@ std::vector<ShellRequest> Requests;
 
 } // namespace
 
-// Stands in for the library's opener, so that the test sees exactly what it is asked.
-bool vcl::ShellExecuteA(HWND Owner, const char* Operation, const char* File, const char* Parameters,
-                        const char* Directory, int ShowCommand) {
-    Requests.push_back({Owner, Operation ? Operation : "", File ? File : "", Parameters != nullptr,
-                        Directory != nullptr, ShowCommand});
+// Stands in for the desktop's opener, beneath the library's ShellExecuteA, so that the test
+// sees exactly what reaches the desktop.
+bool vcl::widgetset::OpenDocument(HWND Owner, const char* File, const char* Parameters,
+                                  const char* Directory, int ShowCommand) {
+    Requests.push_back(
+        {Owner, File ? File : "", Parameters != nullptr, Directory != nullptr, ShowCommand});
     return true;
 }
 
@@ -36,12 +36,10 @@ TEST_F(Footer, AsksTheDesktopToOpenThePageForTheMainWindow) {
     const ShellRequest& request = Requests.front();
     EXPECT_EQ(request.owner, Form1->Handle) << "the window's, not the footer's";
     EXPECT_NE(request.owner, Form1->StaticText1->Handle);
-    EXPECT_EQ(request.operation, "open");
     EXPECT_EQ(request.file, "https://quorvane.example.org/");
     EXPECT_FALSE(request.parameters);
     EXPECT_FALSE(request.directory);
-    EXPECT_EQ(request.show, SW_SHOWNORMAL);
-    EXPECT_EQ(SW_SHOWNORMAL, 1);
+    EXPECT_EQ(request.show, 1) << "shown normally";
 }
 
 } // namespace

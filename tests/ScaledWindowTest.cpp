@@ -61,20 +61,15 @@ TEST_F(ScaledWindow, IsWhatTheRuleGivesInDevicePixels) {
         EXPECT_NEAR(window->width() * Ratio(), scaled(888), Ratio() / 2);
         EXPECT_NEAR(window->height() * Ratio(), scaled(633), Ratio() / 2);
     }
-    {
-        SCOPED_TRACE("Memo1");
-        ExpectDeviceGeometry(WidgetOf(Form1->Memo1),
-                             QRect(scaled(41), scaled(54), scaled(664), scaled(227)));
-    }
-    {
-        SCOPED_TRACE("Memo2");
-        ExpectDeviceGeometry(WidgetOf(Form1->Memo2),
-                             QRect(scaled(40), scaled(304), scaled(665), scaled(273)));
-    }
-    {
-        SCOPED_TRACE("SolveBtn");
-        ExpectDeviceGeometry(WidgetOf(Form1->SolveBtn),
-                             QRect(scaled(732), scaled(51), scaled(86), scaled(29)));
+    // Each control's stored Left, Top, Width and Height.
+    for (const auto& [control, stored] :
+         {std::pair<const TControl*, QRect>{Form1->Memo1, {41, 54, 664, 227}},
+          {Form1->Memo2, {40, 304, 665, 273}},
+          {Form1->SolveBtn, {732, 51, 86, 29}}}) {
+        SCOPED_TRACE(control->Name);
+        ExpectDeviceGeometry(WidgetOf(control),
+                             QRect(scaled(stored.x()), scaled(stored.y()), scaled(stored.width()),
+                                   scaled(stored.height())));
     }
     const auto panel = [&](const TMemo* Memo) {
         return LargestUnwrappedSize(WidgetOf<QPlainTextEdit>(Memo), -scaled(-20));

@@ -37,10 +37,24 @@ TEST(TestFormWindow, AHandlersErrorIsShownAndTheWindowGoesOn) {
 }
 
 TEST(TestFormWindow, ClosingAFormThatIsNotTheMainOneHidesItAndGoesOn) {
+    Application->CreateForm(Form1);
+    Form1->Show();
+    ASSERT_EQ(Application->MainForm, Form1);
     auto form = ShownTestForm("");
     QWidget* window = WidgetOf(form.get());
-    EXPECT_FALSE(MessageLoopEndsAfter([&] { window->close(); }, 300)) << "the program ended";
+    // Seen while the loop runs: ending it by force closes every window.
+    bool mainShown = false;
+    EXPECT_FALSE(MessageLoopEndsAfter(
+        [&] {
+            window->close();
+            QTimer::singleShot(100, [&] { mainShown = WidgetOf(Form1)->isVisible(); });
+        },
+        300))
+        << "the program ended";
     EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(mainShown) << "the main form stays";
+    delete Form1;
+    Form1 = nullptr;
 }
 
 TEST(TestFormWindow, ADesignedPositionIsWhereTheWindowOpens) {
