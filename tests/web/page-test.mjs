@@ -387,7 +387,7 @@ await check("a description that cannot be used shows the error box and no form",
         return [d.querySelector("h1").textContent, d.querySelector("p").textContent, !!d.querySelector(".vcl-error-mark")];
     });
     assert.equal(box[0], "quorvane_broken_description");
-    assert.match(box[1], /TFORM1, line 8: a TForm1 has no property Colour$/);
+    assert.ok(box[1].endsWith(process.env.QUORVANE_BROKEN_DESCRIPTION_ERROR), box[1]);
     assert.equal(box[2], true, "an error mark");
     assert.equal(await tab.evaluate(() => !!document.querySelector("textarea")), false);
     await shot(tab, "faulty-description");

@@ -1,22 +1,16 @@
 # Qt 6 Widgets for the library's Qt backend. Included at the top level, since Qt's
 # resource compiler is driven from the folders that define executables.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
+include(${CMAKE_CURRENT_LIST_DIR}/../Resources.cmake)
 
 # vcl_add_resources(target NAME file [NAME file ...]): builds each file into the executable
 # under NAME, where LoadResourceText finds it.
 function(vcl_add_resources target)
-    set(files)
-    set(pairs ${ARGN})
-    while(pairs)
-        list(POP_FRONT pairs name file)
-        get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+    vcl_resource_pairs(names files ${ARGN})
+    foreach(name file IN ZIP_LISTS names files)
         set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
-        list(APPEND files "${file}")
-    endwhile()
-    # The first format of Qt's resources: later ones carry each file's time of change, which
-    # would make every build differ.
-    qt_add_resources(${target} "${target}_resources" PREFIX "/" FILES ${files}
-        OPTIONS --format-version 1)
+    endforeach()
+    qt_add_resources(${target} "${target}_resources" PREFIX "/" FILES ${files})
 endfunction()
 
 # vcl_icon_resource(pictures out_var): the application icon made from the PNG picture of that

@@ -1,22 +1,17 @@
 # The DOM, through Emscripten, for the library's web backend: the page, its script and its
 # module. Asyncify lets a message box wait for OK as on the desktop.
 
+include(${CMAKE_CURRENT_LIST_DIR}/../Resources.cmake)
+
 # vcl_add_resources(target NAME file [NAME file ...]): builds each file into the module as
 # the resource NAME, where LoadResourceText finds it; a NAME without a file is passed over.
 # They are bytes of a source made for the target, so the module needs no file system.
 function(vcl_add_resources target)
-    set(pairs ${ARGN})
+    vcl_resource_pairs(names files ${ARGN})
     set(resources)
-    set(files)
-    while(pairs)
-        list(POP_FRONT pairs name file)
-        if(NOT file)
-            continue()
-        endif()
-        get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+    foreach(name file IN ZIP_LISTS names files)
         list(APPEND resources "${name}=${file}")
-        list(APPEND files "${file}")
-    endwhile()
+    endforeach()
     set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp")
     add_custom_command(OUTPUT "${source}"
         COMMAND ${CMAKE_COMMAND} "-DRESOURCES=${resources}" "-DOUTPUT=${source}"

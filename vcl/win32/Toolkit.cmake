@@ -4,16 +4,16 @@ enable_language(RC)
 add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--dynamicbase,--nxcompat
     $<$<CONFIG:Release,MinSizeRel>:-s>)
 
+include(${CMAKE_CURRENT_LIST_DIR}/../Resources.cmake)
+
 # vcl_add_resources(target NAME file [NAME file ...]): builds each file into the executable
 # under NAME: an .ico as an icon, anything else as RCDATA, where LoadResourceText finds it;
 # with them the backend's manifest (common controls 6, asInvoker, the Windows versions it
 # supports, per-monitor DPI aware).
 function(vcl_add_resources target)
+    vcl_resource_pairs(names files ${ARGN})
     set(script "")
-    set(pairs ${ARGN})
-    while(pairs)
-        list(POP_FRONT pairs name file)
-        get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${PROJECT_SOURCE_DIR}")
+    foreach(name file IN ZIP_LISTS names files)
         if(file MATCHES "\\.ico$")
             string(APPEND script "${name} ICON \"${file}\"\n")
         else()
@@ -21,7 +21,7 @@ function(vcl_add_resources target)
         endif()
         set_property(SOURCE "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc"
             APPEND PROPERTY OBJECT_DEPENDS "${file}")
-    endwhile()
+    endforeach()
     set(manifest "${VCL_WIN32_DIR}/Application.manifest")
     string(APPEND script "1 24 \"${manifest}\"\n")
     set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc")
