@@ -1,7 +1,8 @@
 // What the page's tests and its start-up bench share: a plain local server, and the three
 // browser engines behind one small interface of tabs.
 //
-//   const server = await serve(resolve);     // resolve(pathname) -> file, { body, type } or null
+//   const server = await serve(resolve);     // resolve(pathname) -> file, { body, type } or null,
+//                                            // or a promise of one (an answer that takes time)
 //   const browser = await launch("firefox"); // "chromium", "firefox" or "webkit"
 //   const tab = await browser.newTab({ width: 1500, height: 1100, scale: 1 });
 //
@@ -23,8 +24,8 @@ const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "applic
 
 // Serves on 127.0.0.1 at a free port, uncompressed, with no caching headers.
 export async function serve(resolve) {
-    const server = http.createServer((request, response) => {
-        const found = resolve(new URL(request.url, "http://x").pathname);
+    const server = http.createServer(async (request, response) => {
+        const found = await resolve(new URL(request.url, "http://x").pathname);
         if (found && typeof found === "object")
             return response.writeHead(200, { "Content-Type": found.type }).end(found.body);
         if (!found || !fs.existsSync(found))

@@ -37,13 +37,18 @@ const placeOf = name => ["Left", "Top", "Width", "Height"].map(property => store
 const puzzleText = descriptionLines("Memo1").join("\n");
 const explanationText = descriptionLines("Memo2").join("\n");
 
-// The site at the top, the test pages under /test/, and the site without its module under
-// /missing-module/.
+// The site at the top, the test pages under /test/, the site without its module under
+// /missing-module/, and under /slow-module/ with a module that takes two seconds to come
+// (and a page that does not wait for it to finish loading).
 const siteDir = path.join(buildDir, "site");
 const server = await serve(address => {
     const name = path.basename(address) || "index.html";
     if (address.startsWith("/missing-module/") && name.endsWith(".wasm"))
         return null;
+    if (address.startsWith("/slow-module/") && name === "index.html")
+        return { type: "text/html", body: fs.readFileSync(path.join(siteDir, name), "utf8").replace(/<link rel="preload"[^>]*>/, "") };
+    if (address.startsWith("/slow-module/") && name.endsWith(".wasm"))
+        return new Promise(done => setTimeout(() => done(path.join(siteDir, name)), 2000));
     return path.join(address.startsWith("/test/") ? buildDir : siteDir, name);
 });
 const { origin } = server;
@@ -85,8 +90,9 @@ async function openPage(file, scale, viewport = { width: 1500, height: 1100 }) {
     });
     return { tab, started };
 }
+// The program's window, not the frame of it that the page draws before the program is up.
 const waitForWindow = tab => tab.waitFor(() => {
-    const memo = document.querySelector("textarea");
+    const memo = document.querySelector(".vcl-window:not(.vcl-first-frame) textarea");
     return !!memo && !memo.hidden && memo.offsetParent !== null;
 });
 
@@ -270,6 +276,38 @@ for (const scale of scales) {
     });
     await tab.close();
 }
+
+// The page draws the window before its program is up; the program's window then takes its
+// place, with the same texts and nothing moved, and answers a click on "Solve it" made before.
+await check("a click on the window before the program is up is answered, and nothing moves", async () => {
+    const { tab } = await openPage("slow-module/index.html", 1);
+    const looks = () => tab.evaluate(() => [...document.querySelectorAll("main .vcl-window *")]
+        .filter(e => e.checkVisibility())
+        .map(e => {
+            const r = e.getBoundingClientRect(), style = getComputedStyle(e);
+            const text = e.tagName === "TEXTAREA" ? e.value
+                       : [...e.childNodes].filter(n => n.nodeType === Node.TEXT_NODE).map(n => n.textContent).join("");
+            return [e.tagName, text, r.left, r.top, r.width, r.height,
+                    // A button's face is the engine's, and changes under the pointer.
+                    style.font, style.color, e.tagName === "BUTTON" ? "" : style.backgroundColor];
+        }));
+    assert.equal(await tab.evaluate(() => !!document.querySelector(".vcl-first-frame")), true, "the first frame is up");
+    const before = await looks();
+    assert.equal(before.find(([tag]) => tag === "TEXTAREA")[1], puzzleText, "the puzzle, in the first frame");
+    await shot(tab, "first-frame");
+    await click(tab, ".vcl-first-frame button");
+    await waitForWindow(tab);
+    await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+    assert.equal(await tab.evaluate(() => document.querySelector("dialog[open] p").textContent), Answer);
+    await tab.press("Enter");
+    await tab.waitFor(() => !document.querySelector("dialog"));
+    assert.equal(await tab.evaluate(() => document.querySelectorAll(".vcl-window").length), 1, "one window");
+    // The explanation, revealed by the answer, was hidden in the first frame.
+    const after = (await looks()).filter(([, text]) => text !== explanationText);
+    const differing = after.map((row, i) => [row, before[i]]).filter(([a, b]) => JSON.stringify(a) !== JSON.stringify(b));
+    assert.deepEqual(after, before, `the program's window is its first frame: ${JSON.stringify(differing)}`);
+    await tab.close();
+});
 
 // A machine with no Arial nor its metric twin: the browser falls back on DejaVu Sans, taller
 // and wider, and the panels must still show every stored line, as must the footer.

@@ -93,10 +93,25 @@ EM_JS(void, RemoveElement, (int handle), {
 });
 
 // clang-format off
+// A first frame of the window that the page drew before the program was up gives way to
+// the window, in its place; the clicks on its button are answered once the program is idle.
 EM_JS(void, ShowFormElement, (int handle, const char* caption), {
     const form = Module["vclElements"][handle];
     document.title = UTF8ToString(caption);
+    const first = document.querySelector(".vcl-first-frame");
+    if (first)
+        first.replaceWith(form.vclFrame);
     form.vclFrame.hidden = false;
+    const clicks = (Module["vclEarlyClicks"] || []).splice(0);
+    if (clicks.length)
+        setTimeout(function() {
+            const buttons = [...form.querySelectorAll("button")];
+            for (const text of clicks) {
+                const button = buttons.find(b => b.textContent == text);
+                if (button)
+                    button.click();
+            }
+        });
 });
 
 EM_JS(void, FocusElement, (int handle), {
