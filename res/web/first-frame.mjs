@@ -33,12 +33,7 @@ const [form, ...controls] = objects();
 const ascent = 1854 / 2048, descent = 434 / 2048;
 const fontBox = pixels => Math.round(pixels * ascent) + Math.round(pixels * descent);
 const mulDiv = (value, by, over) => Math.sign(value) * Math.floor((Math.abs(value) * by + over / 2) / over);
-// The form's font at 96 dpi, and the height of its "0", by which the window is scaled.
-const formFontPixels = mulDiv(Math.abs(Number(form.value("Font.Height"))), 96, Number(form.value("PixelsPerInch")));
-const zero = fontBox(formFontPixels);
-const textHeight = Number(form.value("TextHeight"));
-const scaled = value => mulDiv(Number(value), zero, textHeight);
-const px = value => `${value}px`;
+const number = name => object => Number(object.value(name));
 
 // The form's own system colours, the ones its window uses.
 const systemColours = { clBtnFace: "rgb(240,240,240)", clWindow: "rgb(255,255,255)",
@@ -55,54 +50,79 @@ const colour = (value, fallback) => {
 const escape = text => text.replace(/[&<>"]/g, c => `&#${c.charCodeAt(0)};`);
 const style = css => `style="${escape(css)}"`;
 
-function font(object, inherited) {
-    const height = object.value("Font.Height");
-    const pixels = height ? scaled(Math.abs(Number(height))) : inherited.pixels;
-    const style = object.value("Font.Style") ?? "[]";
-    const name = object.value("Font.Name");
-    return { pixels, family: name ? name.slice(1, -1).replaceAll("''", "'") : inherited.family,
-             bold: style.includes("fsBold"), underline: style.includes("fsUnderline"),
-             colour: colour(object.value("Font.Color"), inherited.colour) };
-}
-// The stored family, then Arial's metric twin, then any sans-serif, as the program asks.
-const cssFont = f => `font:${f.bold ? "bold " : ""}${px(f.pixels)} ${JSON.stringify(f.family)}, "Liberation Sans", sans-serif;` +
-                     `color:${f.colour};text-decoration:${f.underline ? "underline" : "none"};`;
-
-const formWidth = scaled(form.value("ClientWidth")), formHeight = scaled(form.value("ClientHeight"));
-const formFont = font(form, { pixels: formFontPixels, family: "Arial", colour: "rgb(0,0,0)" });
-
-function control(c) {
-    const f = font(c, formFont);
-    let [left, top, width, height] = ["Left", "Top", "Width", "Height"].map(name => scaled(c.value(name)));
-    if (c.kind === "TStaticText") {
-        // Sized to its line and docked at the bottom, as the program sizes and docks it.
-        height = fontBox(f.pixels) + 1;
-        [left, top, width] = [0, formHeight - height, formWidth];
-    }
-    const place = `position:absolute;box-sizing:border-box;margin:0;left:${px(left)};top:${px(top)};` +
-                  `width:${px(width)};height:${px(height)};`;
-    const hidden = c.value("Visible") === "False" ? " hidden" : "";
-    if (c.kind === "TMemo")
-        return `<textarea readonly tabindex="-1" ${style(`${place}${cssFont(f)}background:${colour(c.value("Color"), "rgb(255,255,255)")};` +
-               "border:1px solid #7a7a7a;padding:2px;resize:none;overflow:hidden")}${hidden}>\n${escape(c.text)}</textarea>`;
-    if (c.kind === "TButton")
-        return `<button type="button" tabindex="-1" ${style(`${place}${cssFont(f)}padding:0`)}${hidden}>${escape(c.text)}</button>`;
-    const address = c.text.match(/https?:\/\/\S+/)?.[0];
-    const css = `${place}${cssFont(f)}display:block;white-space:nowrap;overflow:hidden;line-height:${px(fontBox(f.pixels))};` +
-                `text-align:center;`;
-    return address ? `<a href="${escape(address)}" target="_blank" rel="noopener noreferrer" tabindex="-1" ${style(`${css}cursor:pointer`)}${hidden}>${escape(c.text)}</a>`
-                   : `<div ${style(css)}${hidden}>${escape(c.text)}</div>`;
-}
-
 // In the order the program makes the window's elements: its tab order, the links after it.
 const isLink = c => c.kind === "TStaticText" && /https?:\/\//.test(c.text);
 const inTabOrder = list => [...list].sort((a, b) => isLink(a) - isLink(b) ||
                                                     Number(a.value("TabOrder") ?? 0) - Number(b.value("TabOrder") ?? 0));
+const elements = inTabOrder(controls.filter(c => c.kind));
 
-const frame = `<div class="vcl-window vcl-first-frame"><h1 class="vcl-caption">${escape(form.text)}</h1>` +
-              `<div ${style(`position:relative;overflow:hidden;flex:none;width:${px(formWidth)};height:${px(formHeight)};` +
-                            `background:${colour(form.value("Color"), systemColours.clBtnFace)};${cssFont(formFont)}`)}>` +
-              inTabOrder(controls.filter(c => c.kind)).map(control).join("") + "</div></div>";
+const fontOf = object => {
+    const style = object.value("Font.Style") ?? "[]";
+    const name = object.value("Font.Name");
+    return { height: object.value("Font.Height"), family: name ? name.slice(1, -1).replaceAll("''", "'") : "Arial",
+             bold: style.includes("fsBold"), underline: style.includes("fsUnderline"),
+             colour: colour(object.value("Font.Color"), "rgb(0,0,0)") };
+};
+// The font's looks but its size, which is the density's: the stored family, then Arial's
+// metric twin, then any sans-serif, as the program asks.
+const cssFont = f => `font-family:${JSON.stringify(f.family)}, "Liberation Sans", sans-serif;` +
+                     `font-weight:${f.bold ? "bold" : "normal"};color:${f.colour};` +
+                     `text-decoration:${f.underline ? "underline" : "none"};`;
+
+// Places and font sizes at a device pixel ratio, as the program scales the window there: by
+// the height of "0" in the form's font at the display's density, in device pixels, shown in
+// CSS pixels.
+function layout(ratio) {
+    const ppi = Math.round(96 * ratio);
+    const formFont = mulDiv(Math.abs(number("Font.Height")(form)), ppi, number("PixelsPerInch")(form));
+    const zero = fontBox(formFont);
+    const scaled = value => mulDiv(Number(value), zero, number("TextHeight")(form));
+    const css = devicePixels => `${(devicePixels / ratio).toFixed(6)}px`;
+    // The form's font is at the display's density; a control's own is scaled with the window.
+    const fontPixels = object => object === form || !fontOf(object).height ? formFont
+                                                                            : scaled(Math.abs(Number(fontOf(object).height)));
+    const [formWidth, formHeight] = [scaled(form.value("ClientWidth")), scaled(form.value("ClientHeight"))];
+    const rules = [`.vcl-first-frame{visibility:visible}`,
+                   `.vcl-first-frame-form{width:${css(formWidth)};height:${css(formHeight)};font-size:${css(fontPixels(form))}}`];
+    elements.forEach((c, i) => {
+        const pixels = fontPixels(c);
+        let [left, top, width, height] = ["Left", "Top", "Width", "Height"].map(name => scaled(c.value(name)));
+        let line = "";
+        if (c.kind === "TStaticText") {
+            // Sized to its line and docked at the bottom, as the program sizes and docks it.
+            height = fontBox(pixels) + 1;
+            [left, top, width] = [0, formHeight - height, formWidth];
+            line = `;line-height:${css(fontBox(pixels))}`;
+        }
+        rules.push(`.vcl-first-frame-${i}{left:${css(left)};top:${css(top)};width:${css(width)};height:${css(height)};` +
+                   `font-size:${css(pixels)}${line}}`);
+    });
+    return rules.join("");
+}
+
+function control(c, i) {
+    const place = `position:absolute;box-sizing:border-box;margin:0;${cssFont(fontOf(c))}`;
+    const own = `class="vcl-first-frame-${i}" tabindex="-1"${c.value("Visible") === "False" ? " hidden" : ""}`;
+    if (c.kind === "TMemo")
+        return `<textarea readonly ${own} ${style(`${place}background:${colour(c.value("Color"), "rgb(255,255,255)")};` +
+               "border:1px solid #7a7a7a;padding:2px;resize:none;overflow:hidden")}>\n${escape(c.text)}</textarea>`;
+    if (c.kind === "TButton")
+        return `<button type="button" ${own} ${style(`${place}padding:0`)}>${escape(c.text)}</button>`;
+    const address = c.text.match(/https?:\/\/\S+/)?.[0];
+    const css = `${place}display:block;white-space:nowrap;overflow:hidden;text-align:center;`;
+    return address ? `<a href="${escape(address)}" target="_blank" rel="noopener noreferrer" ${own} ${style(`${css}cursor:pointer`)}>${escape(c.text)}</a>`
+                   : `<div ${own} ${style(css)}>${escape(c.text)}</div>`;
+}
+
+// Drawn at the ratios of common screens and phones; at any other, the frame keeps its room
+// unseen and the program draws the window.
+const ratios = [1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 2.625, 2.75, 3, 3.5, 4];
+const sheet = "<style>.vcl-first-frame{visibility:hidden}" +
+              ratios.map(ratio => `@media (resolution:${ratio}dppx){${layout(ratio)}}`).join("") + "</style>";
+const frame = `${sheet}<div class="vcl-window vcl-first-frame"><h1 class="vcl-caption">${escape(form.text)}</h1>` +
+              `<div class="vcl-first-frame-form" ${style("position:relative;overflow:hidden;flex:none;" +
+                            `background:${colour(form.value("Color"), systemColours.clBtnFace)};${cssFont(fontOf(form))}`)}>` +
+              elements.map(control).join("") + "</div></div>";
 const page = fs.readFileSync(pagePath, "utf8");
 if (!page.includes("<!-- first frame -->"))
     throw new Error(`${pagePath} has no place for the first frame`);

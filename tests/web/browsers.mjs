@@ -277,8 +277,10 @@ export async function click(tab, selector) {
         if (!element)
             throw new Error(`nothing matches ${selector}`);
         element.scrollIntoView({ block: "nearest", inline: "nearest" });
-        const r = element.getBoundingClientRect();
-        return [r.left + r.width / 2, r.top + r.height / 2];
+        // A phone's visual viewport may be scrolled within the layout viewport, which the
+        // element's place is in.
+        const r = element.getBoundingClientRect(), view = window.visualViewport ?? { offsetLeft: 0, offsetTop: 0 };
+        return [r.left + r.width / 2 - view.offsetLeft, r.top + r.height / 2 - view.offsetTop];
     }, selector);
     await tab.clickAt(...centre);
 }

@@ -278,36 +278,43 @@ for (const scale of scales) {
 }
 
 // The page draws the window before its program is up; the program's window then takes its
-// place, with the same texts and nothing moved, and answers a click on "Solve it" made before.
-await check("a click on the window before the program is up is answered, and nothing moves", async () => {
-    const { tab } = await openPage("slow-module/index.html", 1);
-    const looks = () => tab.evaluate(() => [...document.querySelectorAll("main .vcl-window *")]
-        .filter(e => e.checkVisibility())
-        .map(e => {
-            const r = e.getBoundingClientRect(), style = getComputedStyle(e);
-            const text = e.tagName === "TEXTAREA" ? e.value
-                       : [...e.childNodes].filter(n => n.nodeType === Node.TEXT_NODE).map(n => n.textContent).join("");
-            return [e.tagName, text, r.left, r.top, r.width, r.height,
-                    // A button's face is the engine's, and changes under the pointer.
-                    style.font, style.color, e.tagName === "BUTTON" ? "" : style.backgroundColor];
-        }));
-    assert.equal(await tab.evaluate(() => !!document.querySelector(".vcl-first-frame")), true, "the first frame is up");
-    const before = await looks();
-    assert.equal(before.find(([tag]) => tag === "TEXTAREA")[1], puzzleText, "the puzzle, in the first frame");
-    await shot(tab, "first-frame");
-    await click(tab, ".vcl-first-frame button");
-    await waitForWindow(tab);
-    await tab.waitFor(() => !!document.querySelector("dialog[open]"));
-    assert.equal(await tab.evaluate(() => document.querySelector("dialog[open] p").textContent), Answer);
-    await tab.press("Enter");
-    await tab.waitFor(() => !document.querySelector("dialog"));
-    assert.equal(await tab.evaluate(() => document.querySelectorAll(".vcl-window").length), 1, "one window");
-    // The explanation, revealed by the answer, was hidden in the first frame.
-    const after = (await looks()).filter(([, text]) => text !== explanationText);
-    const differing = after.map((row, i) => [row, before[i]]).filter(([a, b]) => JSON.stringify(a) !== JSON.stringify(b));
-    assert.deepEqual(after, before, `the program's window is its first frame: ${JSON.stringify(differing)}`);
-    await tab.close();
-});
+// place, with the same texts and nothing moved, and answers a click on "Solve it" made before:
+// at each ratio the engine can be given, and on a phone.
+const earlyViews = [...scales.map(scale => ({ scale })),
+                    ...(engine === "chromium" ? [{ scale: 1.75, width: 412, height: 823, mobile: true }] : [])];
+for (const view of earlyViews) {
+    const tag = view.mobile ? "on a phone" : `at ${view.scale}x`;
+    await check(`a click on the window before the program is up is answered, and nothing moves ${tag}`, async () => {
+        const tab = await (await browserAt(view.scale)).newTab({ width: 1500, height: 1100, ...view });
+        await tab.goto(`${origin}/slow-module/index.html`);
+        const looks = () => tab.evaluate(() => [...document.querySelectorAll("main .vcl-window *")]
+            .filter(e => e.checkVisibility({ visibilityProperty: true }))
+            .map(e => {
+                const r = e.getBoundingClientRect(), style = getComputedStyle(e);
+                const text = e.tagName === "TEXTAREA" ? e.value
+                           : [...e.childNodes].filter(n => n.nodeType === Node.TEXT_NODE).map(n => n.textContent).join("");
+                // A button's face is the engine's, and changes under the pointer.
+                return [e.tagName, text, r.left, r.top, r.width, r.height,
+                        style.font, style.color, e.tagName === "BUTTON" ? "" : style.backgroundColor];
+            }));
+        assert.equal(await tab.evaluate(() => !!document.querySelector(".vcl-first-frame")), true, "the first frame is up");
+        const before = await looks();
+        assert.equal(before.find(([tag]) => tag === "TEXTAREA")?.[1], puzzleText, "the puzzle, in the first frame");
+        await shot(tab, `first-frame-${tag}`);
+        await click(tab, ".vcl-first-frame button");
+        await waitForWindow(tab);
+        await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+        assert.equal(await tab.evaluate(() => document.querySelector("dialog[open] p").textContent), Answer);
+        await tab.press("Enter");
+        await tab.waitFor(() => !document.querySelector("dialog"));
+        assert.equal(await tab.evaluate(() => document.querySelectorAll(".vcl-window").length), 1, "one window");
+        // The explanation, revealed by the answer, was hidden in the first frame.
+        const after = (await looks()).filter(([, text]) => text !== explanationText);
+        const differing = after.map((row, i) => [row, before[i]]).filter(([a, b]) => JSON.stringify(a) !== JSON.stringify(b));
+        assert.deepEqual(after, before, `the program's window is its first frame: ${JSON.stringify(differing)}`);
+        await tab.close();
+    });
+}
 
 // A machine with no Arial nor its metric twin: the browser falls back on DejaVu Sans, taller
 // and wider, and the panels must still show every stored line, as must the footer.
