@@ -12,12 +12,18 @@
 // local server is exempt from.
 
 import { execFileSync, spawn } from "node:child_process";
+import dns from "node:dns";
 import fs from "node:fs";
 import http from "node:http";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
+
+// Firefox gives its WebDriver BiDi address as localhost, and listens on 127.0.0.1 alone (its
+// profile turns IPv6 off); where /etc/hosts names ::1 localhost too, as Debian's does, Node 18
+// would try only that.
+dns.setDefaultResultOrder("ipv4first");
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
                 ".svg": "image/svg+xml", ".png": "image/png" };

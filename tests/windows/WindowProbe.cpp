@@ -106,7 +106,8 @@ void SendDensityChange(HWND Window, int Dpi) {
 }
 
 // Makes this thread count in the window's own pixels, where Windows knows several kinds:
-// Wine 8 would otherwise scale a size given to a window unaware of the density.
+// it would otherwise scale what it tells of, and gives to, a window of another awareness of
+// the density.
 void CountInPixelsOf(HWND Window) {
     const HMODULE user = GetModuleHandleA("user32.dll");
     using TWindowContext = HANDLE(WINAPI*)(HWND);
@@ -122,7 +123,6 @@ void CountInPixelsOf(HWND Window) {
 // Sizes the window so that its client area is Width x Height, through the same messages
 // the window gets when its frame is dragged.
 void Resize(HWND Window, int Width, int Height) {
-    CountInPixelsOf(Window);
     RECT frame, client;
     GetWindowRect(Window, &frame);
     GetClientRect(Window, &client);
@@ -134,9 +134,6 @@ void Resize(HWND Window, int Width, int Height) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Places and sizes in the screen's own pixels, whatever the density: Windows would scale
-    // those of a program unaware of it.
-    SetProcessDPIAware();
     const std::string command = argc >= 3 ? argv[1] : "";
     int width = 0, height = 0;
     const bool known =
@@ -157,6 +154,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no window is titled %s\n", title);
         return 1;
     }
+    // Places and sizes as the window's program has them, whichever density either assumes.
+    CountInPixelsOf(window);
     if (command == "--client") {
         RECT client;
         GetClientRect(window, &client);
