@@ -202,7 +202,7 @@ for (const engine of ["chromium", "firefox"]) {
     }
     console.log("  where the page's time goes, from navigation (ms):");
     for (const [label, key] of [["HTML received", "html"], ["script received", "script"],
-                                ["module received", "wasm"], ["script running", "fetching"],
+                                ["module received", "wasm"], ["module asked for", "fetching"],
                                 ["module instantiating from", "instantiating"],
                                 ["module instantiated", "instantiated"], ["main started", "main"],
                                 ["window built", "built"], ["ready", "ready"], ["of which measuring text", "measuring"]])
