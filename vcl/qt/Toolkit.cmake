@@ -10,7 +10,10 @@ function(vcl_add_resources target)
     foreach(name file IN ZIP_LISTS names files)
         set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${name}")
     endforeach()
-    qt_add_resources(${target} "${target}_resources" PREFIX "/" FILES ${files})
+    # The first format of Qt's resources: later ones carry each file's time of change, which
+    # would make every build differ.
+    qt_add_resources(${target} "${target}_resources" PREFIX "/" FILES ${files}
+        OPTIONS --format-version 1)
 endfunction()
 
 # vcl_icon_resource(pictures out_var): the application icon made from the PNG picture of that
