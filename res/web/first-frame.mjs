@@ -104,7 +104,7 @@ function control(c, i) {
     const place = `position:absolute;box-sizing:border-box;margin:0;${cssFont(fontOf(c))}`;
     const own = `class="vcl-first-frame-${i}" tabindex="-1"${c.value("Visible") === "False" ? " hidden" : ""}`;
     if (c.kind === "TMemo")
-        return `<textarea readonly ${own} ${style(`${place}background:${colour(c.value("Color"), "rgb(255,255,255)")};` +
+        return `<textarea wrap="soft" spellcheck="false" ${own} ${style(`${place}background:${colour(c.value("Color"), "rgb(255,255,255)")};` +
                "border:1px solid #7a7a7a;padding:2px;resize:none;overflow:hidden")}>\n${escape(c.text)}</textarea>`;
     if (c.kind === "TButton")
         return `<button type="button" ${own} ${style(`${place}padding:0`)}>${escape(c.text)}</button>`;

@@ -116,7 +116,11 @@ const shown = (tab, selector) => tab.evaluate(selector => {
     const e = document.querySelector(selector);
     return !e.hidden && e.offsetParent !== null;
 }, selector);
-const active = tab => tab.evaluate(() => document.activeElement.textContent || document.activeElement.tagName);
+// A text area by its tag: its text content is the text it started with, not what it shows.
+const active = tab => tab.evaluate(() => {
+    const e = document.activeElement;
+    return e.tagName === "TEXTAREA" ? e.tagName : e.textContent || e.tagName;
+});
 
 // The height of "0" in the window's font, Liberation Sans (Arial's metric twin) at that
 // many device pixels, as Qt measures it: the font's ascent and descent, each rounded.
@@ -301,6 +305,7 @@ for (const view of earlyViews) {
         const before = await looks();
         assert.equal(before.find(([tag]) => tag === "TEXTAREA")?.[1], puzzleText, "the puzzle, in the first frame");
         await shot(tab, `first-frame-${tag}`);
+        await tab.evaluate(() => document.querySelectorAll(".vcl-first-frame *").forEach(e => { e.drawnFirst = true; }));
         await click(tab, ".vcl-first-frame button");
         await waitForWindow(tab);
         await tab.waitFor(() => !!document.querySelector("dialog[open]"));
@@ -308,6 +313,8 @@ for (const view of earlyViews) {
         await tab.press("Enter");
         await tab.waitFor(() => !document.querySelector("dialog"));
         assert.equal(await tab.evaluate(() => document.querySelectorAll(".vcl-window").length), 1, "one window");
+        assert.deepEqual(await tab.evaluate(() => [...document.querySelectorAll("main .vcl-window *")].filter(e => !e.drawnFirst).map(e => e.tagName)),
+                         [], "the window's elements are the first frame's, taken over as they were painted");
         // The explanation, revealed by the answer, was hidden in the first frame.
         const after = (await looks()).filter(([, text]) => text !== explanationText);
         const differing = after.map((row, i) => [row, before[i]]).filter(([a, b]) => JSON.stringify(a) !== JSON.stringify(b));

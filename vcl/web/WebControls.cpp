@@ -25,14 +25,34 @@ EM_JS(double, Ratio, (), { return window.devicePixelRatio || 1; });
 EM_JS(int, CreateElement,
       (int parent, const char* tag, const char* css, const char* text, const char* name,
        const char* address, int tabStop, int visible, int clickable), {
-    const element = document.createElement(UTF8ToString(tag));
+    // The first frame that the page drew of the window, if any, is taken over: its elements,
+    // in the order the window makes its own, become the window's, kept as they are painted.
+    const first = parent ? null : document.querySelector(".vcl-first-frame");
+    let element = null;
+    if (first) {
+        element = first.querySelector(".vcl-first-frame-form");
+    } else if (parent) {
+        const drawn = Module["vclElements"][parent].querySelector(":scope > [class^=vcl-first-frame-]");
+        if (drawn && drawn.tagName == UTF8ToString(tag).toUpperCase())
+            element = drawn;
+    }
+    if (element) {
+        for (const attribute of ["class", "tabindex"])
+            element.removeAttribute(attribute);
+    } else {
+        element = document.createElement(UTF8ToString(tag));
+    }
     element.style.cssText = UTF8ToString(css);
     const content = UTF8ToString(text);
     if (element.tagName == "TEXTAREA") {
-        element.value = content;
-        element.wrap = "soft";
-        element.spellcheck = false;
-    } else if (parent) {
+        if (element.value != content)
+            element.value = content;
+        // Set only where they differ: a taken over panel's text stays as it was painted.
+        if (element.wrap != "soft")
+            element.wrap = "soft";
+        if (element.spellcheck)
+            element.spellcheck = false;
+    } else if (parent && element.textContent != content) {
         element.textContent = content;
     }
     if (element.tagName == "BUTTON")
@@ -63,7 +83,14 @@ EM_JS(int, CreateElement,
             Module["ccall"]("vcl_web_click", null, ["number"], [handle], {async: true});
         });
     if (parent) {
-        elements[parent].append(element);
+        if (element.parentNode != elements[parent])
+            elements[parent].append(element);
+    } else if (first) {
+        first.classList.remove("vcl-first-frame");
+        const title = first.querySelector("h1");
+        if (title.textContent != content)
+            title.textContent = content;
+        element.vclFrame = first;
     } else {
         // A form: a window whose caption is the page's heading, drawn as a title bar.
         const frame = document.createElement("div");
@@ -93,11 +120,15 @@ EM_JS(void, RemoveElement, (int handle), {
 });
 
 // clang-format off
-// A first frame of the window that the page drew before the program was up gives way to
-// the window, in its place; the clicks on its button are answered once the program is idle.
+// A first frame of the window that the page drew before the program was up, if the window
+// did not take it over, gives way to it, in its place; the clicks on its button are answered
+// once the program is idle.
 EM_JS(void, ShowFormElement, (int handle, const char* caption), {
     const form = Module["vclElements"][handle];
     document.title = UTF8ToString(caption);
+    // What the window did not take over of a first frame is not its own.
+    for (const drawn of form.vclFrame.querySelectorAll("[class^=vcl-first-frame-]"))
+        drawn.remove();
     const first = document.querySelector(".vcl-first-frame");
     if (first)
         first.replaceWith(form.vclFrame);
