@@ -1,6 +1,6 @@
+#include "FontFileRuler.h"
 #include "WidgetSet.h"
 #include "WindowTestSupport.h"
-#include <QFontMetrics>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,15 +42,17 @@ TEST_F(ScaledWindow, TheDensityIsTheDesktopsAndOnlyTheScreenScalesPixels) {
 
 TEST_F(ScaledWindow, IsWhatTheRuleGivesInDevicePixels) {
     // The rule worked by hand: the window's font by the density; then everything by the
-    // height of "0" in that font, measured here, over the stored 16; each step to the
-    // nearest pixel, halves away from zero.
+    // height of "0" in that font, read here from the font's file, over the stored 16; each
+    // step to the nearest pixel, halves away from zero.
     const int ppi =
         static_cast<int>(std::lround(QUORVANE_TEST_SCREEN_DPI * QUORVANE_TEST_SCREEN_RATIO));
     const int windowFont = static_cast<int>(std::lround(-14 * ppi / 120.0));
     EXPECT_EQ(Form1->Font.Height, windowFont);
-    QFont font("Arial");
-    font.setPixelSize(-windowFont);
-    const int zero = QFontMetrics(font).height();
+    const FontFileLine line = FontFileLineOf("Arial", -windowFont);
+    ASSERT_EQ(line.family, QFontInfo(window->font()).family().toStdString())
+        << "the file read is of the font the window draws with";
+    const int zero = line.height;
+    EXPECT_EQ(Form1->TextHeight, zero) << "the height of \"0\" the window was scaled by";
     const auto scaled = [zero](int value) {
         return static_cast<int>(std::lround(value * zero / 16.0));
     };
