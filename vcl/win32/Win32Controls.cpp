@@ -21,7 +21,7 @@ using win32::WindowOf;
 // What the backend keeps for each native window, in its GWLP_USERDATA.
 struct TNative {
     TControl& Control;
-    HFONT Font = nullptr;
+    HFONT Font = nullptr; // a control's; the form's window draws no text of its own
     HBRUSH Background = nullptr;
     COLORREF TextColor = 0;
     COLORREF BackgroundColor = 0;
@@ -325,7 +325,6 @@ void CreateFormHandle(TForm& Form) {
     native->BackgroundColor = win32::ToColorRef(look.Background);
     native->Background = CreateSolidBrush(native->BackgroundColor);
     native->TextColor = win32::ToColorRef(look.Font.Color);
-    native->Font = win32::CreateFontFor(look.Font);
 
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame{0, 0, Form.ClientWidth, Form.ClientHeight};
@@ -337,7 +336,6 @@ void CreateFormHandle(TForm& Form) {
     if (!window) {
         // As under Wine with no X display to show it on.
         const DWORD error = GetLastError();
-        DeleteObject(native->Font);
         DeleteObject(native->Background);
         delete native;
         throw Exception("the window could not be made (Windows error " + std::to_string(error) +
