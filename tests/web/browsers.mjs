@@ -150,6 +150,20 @@ async function startXvfb() {
 }
 
 async function launchWebKit(proxy, env) {
+    // Now and then a MiniBrowser started beside others never answers its driver: such a start
+    // is given up after a while and made once more, from a display and a driver of its own.
+    for (let attempt = 1; ; attempt++) {
+        try {
+            return await startWebKit(proxy, env);
+        } catch (error) {
+            if (attempt === 2)
+                throw error;
+            console.log(`  MiniBrowser did not start (${error.message}); starting it again`);
+        }
+    }
+}
+
+async function startWebKit(proxy, env) {
     const xvfb = await startXvfb();
     const port = await deadPort();
     const driver = spawn(which("WebKitWebDriver"), [`--port=${port}`],
@@ -161,30 +175,45 @@ async function launchWebKit(proxy, env) {
     };
     process.once("exit", stop);
     const base = `http://127.0.0.1:${port}`;
+    // No step of a test waits for the browser anywhere near this long: past it, the browser
+    // is taken to hang, and the step fails saying where instead of the whole test timing out.
     const send = async (method, where, body) => {
-        const answer = await fetch(base + where, { method, headers: { "Content-Type": "application/json" },
-                                                   body: body === undefined ? undefined : JSON.stringify(body) });
+        let answer;
+        try {
+            answer = await fetch(base + where, { method, headers: { "Content-Type": "application/json" },
+                                                 body: body === undefined ? undefined : JSON.stringify(body),
+                                                 signal: AbortSignal.timeout(60000) });
+        } catch (error) {
+            throw new Error(`WebDriver ${method} ${where}: ${error.name === "TimeoutError" ? "no answer in 60 s" : error.message}`);
+        }
         const { value } = await answer.json();
         if (value && value.error)
             throw new Error(`WebDriver ${where}: ${value.error}: ${value.message}`);
         return value;
     };
-    for (let i = 0; ; i++) {
-        try {
-            await fetch(`${base}/status`);
-            break;
-        } catch (error) {
-            if (i > 100)
-                throw error;
-            await new Promise(done => setTimeout(done, 50));
+    let sessionId;
+    try {
+        for (let i = 0; ; i++) {
+            try {
+                await fetch(`${base}/status`);
+                break;
+            } catch (error) {
+                if (i > 100)
+                    throw error;
+                await new Promise(done => setTimeout(done, 50));
+            }
         }
+        const binary = path.join(execFileSync("sh", ["-c", "ls -d /usr/lib/*/webkit2gtk-4.*/ | head -n 1"])
+                                     .toString().trim(), "MiniBrowser");
+        ({ sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: {
+            "webkitgtk:browserOptions": { binary, args: ["--automation"] },
+            proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy, noProxy: ["127.0.0.1"] },
+        } } }));
+    } catch (error) {
+        stop();
+        process.off("exit", stop);
+        throw error;
     }
-    const binary = path.join(execFileSync("sh", ["-c", "ls -d /usr/lib/*/webkit2gtk-4.*/ | head -n 1"])
-                                 .toString().trim(), "MiniBrowser");
-    const { sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: {
-        "webkitgtk:browserOptions": { binary, args: ["--automation"] },
-        proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy, noProxy: ["127.0.0.1"] },
-    } } });
     const session = (method, where, body) => send(method, `/session/${sessionId}${where}`, body);
     return {
         engine: "webkit",
