@@ -324,7 +324,6 @@ void CreateFormHandle(TForm& Form) {
     auto* native = new TNative{Form};
     native->BackgroundColor = win32::ToColorRef(look.Background);
     native->Background = CreateSolidBrush(native->BackgroundColor);
-    native->TextColor = win32::ToColorRef(look.Font.Color);
 
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT frame{0, 0, Form.ClientWidth, Form.ClientHeight};
