@@ -14,7 +14,7 @@ constexpr std::array<char16_t, 32> High{
 
 } // namespace
 
-char32_t FromCodePage1252(unsigned char Byte) {
+char32_t FromCodePage1252(unsigned char Byte) noexcept {
     const char16_t high = Byte >= 0x80 && Byte < 0xA0 ? High[Byte - 0x80u] : 0;
     return high ? high : char32_t{Byte};
 }

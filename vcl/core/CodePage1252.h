@@ -4,6 +4,6 @@ namespace vcl {
 
 // The Unicode character that a byte of a Windows code page 1252 text stands for; the five
 // bytes the code page leaves unused stand for themselves, as Windows reads them.
-char32_t FromCodePage1252(unsigned char Byte);
+char32_t FromCodePage1252(unsigned char Byte) noexcept;
 
 } // namespace vcl

@@ -210,18 +210,17 @@ private:
         }
     }
 
+    // Taken a run at a time, up to the next quote: a long text is a few appends, not one a
+    // character.
     void QuotedPiece(std::string& Result) {
         const int startLine = line;
         Advance();
         for (;;) {
-            if (AtEnd() || Peek() == '\n' || Peek() == '\r')
+            const std::size_t runEnd = text.find_first_of("'\r\n", pos);
+            if (runEnd == std::string_view::npos || text[runEnd] != '\'')
                 FailAt(startLine, "a quoted text is not closed on its line");
-            const char c = Peek();
-            Advance();
-            if (c != '\'') {
-                Result += c;
-                continue;
-            }
+            Result.append(text.substr(pos, runEnd - pos));
+            pos = runEnd + 1;
             if (Peek() != '\'')
                 return;
             Result += '\'';

@@ -4,22 +4,35 @@
 
 namespace vcl::web {
 
-std::string ToUtf8(std::string_view Text) {
-    std::string utf8;
-    utf8.reserve(Text.size());
-    for (const char c : Text) {
-        const char32_t character = FromCodePage1252(static_cast<unsigned char>(c));
-        if (character < 0x80) {
-            utf8 += static_cast<char>(character);
-        } else if (character < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (character >> 6));
-            utf8 += static_cast<char>(0x80 | (character & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xE0 | (character >> 12));
-            utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (character & 0x3F));
-        }
+namespace {
+
+// The UTF-8 bytes of Character, up to three as code page 1252 needs; returns how many.
+std::size_t EncodeUtf8(char32_t Character, char* Out) {
+    if (Character < 0x80) {
+        Out[0] = static_cast<char>(Character);
+        return 1;
     }
+    if (Character < 0x800) {
+        Out[0] = static_cast<char>(0xC0 | (Character >> 6));
+        Out[1] = static_cast<char>(0x80 | (Character & 0x3F));
+        return 2;
+    }
+    Out[0] = static_cast<char>(0xE0 | (Character >> 12));
+    Out[1] = static_cast<char>(0x80 | ((Character >> 6) & 0x3F));
+    Out[2] = static_cast<char>(0x80 | (Character & 0x3F));
+    return 3;
+}
+
+} // namespace
+
+// Sized once and written in place: no call in the loop that may throw, so none that needs
+// Emscripten's exception trampolines.
+std::string ToUtf8(std::string_view Text) {
+    std::string utf8(Text.size() * 3, '\0');
+    std::size_t length = 0;
+    for (const char c : Text)
+        length += EncodeUtf8(FromCodePage1252(static_cast<unsigned char>(c)), utf8.data() + length);
+    utf8.resize(length);
     return utf8;
 }
 
