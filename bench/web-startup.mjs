@@ -9,7 +9,8 @@
 // times each (11 unless told), each time in a fresh context with the cache off. The page's
 // own clock tells, by a script that runs before any of the page's: "ready" is the first
 // moment that "Solve it" is what a click at its middle reaches and the program's module has
-// started (the static page has none to wait for). Prints the medians and their ratios, in
+// started (the static page has none to wait for); a third page is the same with its module
+// loaded but its main not run, the time that is loading alone. Prints the medians and their ratios, in
 // Chromium also on an emulated phone, and where the page's time goes. Needs the web tests' packages and scripts
 // (build/web/tests/web, which `ctest --preset web` sets up).
 
@@ -81,9 +82,13 @@ function clock() {
     window.startTimes = times;
     const mark = name => { times[name] ??= performance.now(); };
     // The module's start: the runtime sets calledRun on its Module just before main runs.
+    // Asked for as "?unstarted", the page loads its module but does not run main: the part of
+    // its time that is loading alone.
     let module;
     Object.defineProperty(window, "Module", { configurable: true, get: () => module, set(value) {
         module = value;
+        if (location.search === "?unstarted")
+            value.noInitialRun = true;
         let called = false;
         Object.defineProperty(value, "calledRun", { configurable: true, get: () => called, set(now) {
             called = now;
@@ -175,11 +180,12 @@ const median = values => {
 const number = value => (Number.isNaN(value) ? "-" : value.toFixed(1)).padStart(9);
 for (const engine of ["chromium", "firefox"]) {
     const browser = await launch(engine);
-    const results = { page: [], yardstick: [] };
+    const results = { page: [], yardstick: [], unstarted: [] };
     const mobile = { page: [], yardstick: [] };
     for (let run = 0; run < runs; run++) {
         results.page.push(await measure(browser, "index.html", desktop));
         results.yardstick.push(await measure(browser, "yardstick.html", desktop));
+        results.unstarted.push(await measure(browser, "index.html?unstarted", desktop));
         if (engine !== "chromium")
             continue;
         mobile.page.push(await measure(browser, "index.html", phone));
@@ -187,12 +193,13 @@ for (const engine of ["chromium", "firefox"]) {
     }
     await browser.close();
     const of = (which, key, scale = 1, from = results) => median(from[which].map(r => r[key])) / scale;
-    const row = (label, key, unit, scale = 1, from = results) => {
-        const [page, yard] = [of("page", key, scale, from), of("yardstick", key, scale, from)];
+    const row = (label, key, unit, scale = 1, from = results, which = "page") => {
+        const [page, yard] = [of(which, key, scale, from), of("yardstick", key, scale, from)];
         console.log(`${label.padEnd(34)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
     };
     console.log(`${engine}: medians of ${runs} runs each${"page".padStart(11)}${"static".padStart(9)}      ratio`);
     row("ready (Solve it takes a click)", "ready", "ms");
+    row("  the same, main not run", "ready", "ms", 1, results, "unstarted");
     row("first contentful paint", "paint", "ms");
     row("largest contentful paint", "largest", "ms");
     row("transferred", "bytes", "KiB", 1024);
