@@ -18,7 +18,7 @@ object AskForm: TAskForm
     Width = 200
     Height = 100
     Lines.Strings = (
-      'Replied')
+      'Replied '#233' '#128)
     Visible = False
   end
 end

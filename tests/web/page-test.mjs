@@ -456,6 +456,8 @@ await check("a handler named for no event waits for its box like any other", asy
     assert.deepEqual(shown, ["Asked once", true], "the reply stays hidden while the box is up");
     await click(tab, "dialog[open] button");
     await tab.waitFor(() => !document.querySelector("dialog") && !document.querySelector("textarea").hidden);
+    // The stored line, with code page characters that take two and three bytes in UTF-8.
+    assert.equal(await tab.evaluate(() => document.querySelector("textarea").value), "Replied \u00e9 \u20ac");
     await tab.close();
 });
 
