@@ -8,11 +8,13 @@
 // same texts at the same places, and no script. Each browser opens the two alternately, N
 // times each (11 unless told), each time in a fresh context with the cache off. The page's
 // own clock tells, by a script that runs before any of the page's: "ready" is the first
-// moment that "Solve it" is what a click at its middle reaches and the program's module has
-// started (the static page has none to wait for); a third page is the same with its module
-// loaded but its main not run, the time that is loading alone. Prints the medians and their ratios, in
-// Chromium also on an emulated phone, and where the page's time goes. Needs the web tests' packages and scripts
-// (build/web/tests/web, which `ctest --preset web` sets up).
+// moment that "Solve it" is what a click at its middle reaches and that click will be
+// answered, on the window's first frame (the page keeps it for the program) or by the
+// program's own window; "the program's window up" is when the program's window answers it
+// itself, main having run; a third page has its module loaded but main not run, the time
+// that is loading alone. The static page answers at once. Prints the medians and their
+// ratios, in Chromium also on an emulated phone, and where the page's time goes. Needs the
+// web tests' packages and scripts (build/web/tests/web, which `ctest --preset web` sets up).
 
 import fs from "node:fs";
 import path from "node:path";
@@ -119,15 +121,23 @@ function clock() {
         return metrics;
     };
     function check() {
-        if (times.ready)
+        if (times.up)
             return;
         const button = [...document.querySelectorAll("button")].find(b => b.textContent === "Solve it");
-        if (!button || (document.querySelector("script[src]") && !module?.calledRun))
+        if (!button)
             return;
-        mark("built");
         const r = button.getBoundingClientRect();
-        if (r.width > 0 && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === button) {
+        if (r.width === 0 || document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) !== button)
+            return;
+        // A click there is answered by the program once it has run main; on the first frame
+        // that the page draws before, the page keeps it for the program to answer once it is
+        // up. The static page answers at once.
+        const early = !!button.closest(".vcl-first-frame") && Array.isArray(module?.vclEarlyClicks);
+        const program = !button.closest(".vcl-first-frame") && !!module?.calledRun;
+        if (early || program || !module)
             mark("ready");
+        if (program || !module) {
+            mark("up");
             observer.disconnect();
         }
     }
@@ -141,7 +151,7 @@ function clock() {
     }
     const observer = new MutationObserver(check);
     observer.observe(document, { childList: true, subtree: true, attributes: true });
-    const poll = () => { check(); if (!times.ready) setTimeout(poll, 1); };
+    const poll = () => { check(); if (!times.up) setTimeout(poll, 1); };
     poll();
 }
 
@@ -156,7 +166,7 @@ async function measure(browser, file, viewport) {
     await page.setCacheEnabled(false);
     await page.evaluateOnNewDocument(clock);
     await page.goto(`${server.origin}/${file}`, { waitUntil: "load" });
-    await page.waitForFunction(() => window.startTimes.ready &&
+    await page.waitForFunction(() => (location.search === "?unstarted" ? window.startTimes.main : window.startTimes.up) &&
                                performance.getEntriesByName("first-contentful-paint").length, { polling: 50 });
     // The largest paint may come a frame or two later.
     await page.evaluate(() => new Promise(done => setTimeout(done, 100)));
@@ -193,18 +203,20 @@ for (const engine of ["chromium", "firefox"]) {
     }
     await browser.close();
     const of = (which, key, scale = 1, from = results) => median(from[which].map(r => r[key])) / scale;
-    const row = (label, key, unit, scale = 1, from = results, which = "page") => {
-        const [page, yard] = [of(which, key, scale, from), of("yardstick", key, scale, from)];
+    const row = (label, key, unit, scale = 1, from = results, which = "page", yardKey = key) => {
+        const [page, yard] = [of(which, key, scale, from), of("yardstick", yardKey, scale, from)];
         console.log(`${label.padEnd(34)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
     };
     console.log(`${engine}: medians of ${runs} runs each${"page".padStart(11)}${"static".padStart(9)}      ratio`);
     row("ready (Solve it takes a click)", "ready", "ms");
-    row("  the same, main not run", "ready", "ms", 1, results, "unstarted");
+    row("the program's window up", "up", "ms");
+    row("  its module loaded, main not run", "main", "ms", 1, results, "unstarted", "ready");
     row("first contentful paint", "paint", "ms");
     row("largest contentful paint", "largest", "ms");
     row("transferred", "bytes", "KiB", 1024);
     if (mobile.page.length) {
         row("on a phone: ready", "ready", "ms", 1, mobile);
+        row("on a phone: the program's window up", "up", "ms", 1, mobile);
         row("on a phone: largest cont. paint", "largest", "ms", 1, mobile);
     }
     console.log("  where the page's time goes, from navigation (ms):");
@@ -212,7 +224,8 @@ for (const engine of ["chromium", "firefox"]) {
                                 ["module received", "wasm"], ["module asked for", "fetching"],
                                 ["module instantiating from", "instantiating"],
                                 ["module instantiated", "instantiated"], ["main started", "main"],
-                                ["window built", "built"], ["ready", "ready"], ["of which measuring text", "measuring"]])
+                                ["ready", "ready"], ["the program's window up", "up"],
+                                ["of which measuring text", "measuring"]])
         console.log(`    ${label.padEnd(30)}${number(of("page", key))}`);
 }
 server.close();

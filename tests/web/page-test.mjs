@@ -38,15 +38,12 @@ const puzzleText = descriptionLines("Memo1").join("\n");
 const explanationText = descriptionLines("Memo2").join("\n");
 
 // The site at the top, the test pages under /test/, the site without its module under
-// /missing-module/, and under /slow-module/ with a module that takes two seconds to come
-// (and a page that does not wait for it to finish loading).
+// /missing-module/, and under /slow-module/ with a module that takes two seconds to come.
 const siteDir = path.join(buildDir, "site");
 const server = await serve(address => {
     const name = path.basename(address) || "index.html";
     if (address.startsWith("/missing-module/") && name.endsWith(".wasm"))
         return null;
-    if (address.startsWith("/slow-module/") && name === "index.html")
-        return { type: "text/html", body: fs.readFileSync(path.join(siteDir, name), "utf8").replace(/<link rel="preload"[^>]*>/, "") };
     if (address.startsWith("/slow-module/") && name.endsWith(".wasm"))
         return new Promise(done => setTimeout(() => done(path.join(siteDir, name)), 2000));
     return path.join(address.startsWith("/test/") ? buildDir : siteDir, name);
@@ -319,6 +316,25 @@ for (const view of earlyViews) {
         const after = (await looks()).filter(([, text]) => text !== explanationText);
         const differing = after.map((row, i) => [row, before[i]]).filter(([a, b]) => JSON.stringify(a) !== JSON.stringify(b));
         assert.deepEqual(after, before, `the program's window is its first frame: ${JSON.stringify(differing)}`);
+        await tab.close();
+    });
+}
+
+// What the page shows first does not wait for the program: with a first frame to paint, the
+// module is asked for once it is painted; with none (a page without one, a ratio it was not
+// drawn for), at once.
+const loadingOrders = [{ file: "index.html", scale: 1, afterPaint: true },
+                       { file: "test/ask.html", scale: 1, afterPaint: false },
+                       ...(engine === "webkit" ? [] : [{ file: "index.html", scale: 1.1, afterPaint: false }])];
+for (const { file, scale, afterPaint } of loadingOrders) {
+    await check(`${file} at ${scale}x asks for its module ${afterPaint ? "once its first frame is painted" : "at once"}`, async () => {
+        const { tab } = await openPage(file, scale);
+        await tab.waitFor(() => document.querySelector(".vcl-window:not(.vcl-first-frame) button")?.offsetParent != null);
+        const [painted, asked] = await tab.evaluate(() => [
+            performance.getEntriesByName("first-contentful-paint")[0]?.startTime,
+            performance.getEntriesByType("resource").find(r => r.name.endsWith(".wasm"))?.startTime]);
+        assert.ok(afterPaint ? asked >= painted : asked < painted,
+                  `the module asked for at ${asked} ms, the first paint at ${painted} ms`);
         await tab.close();
     });
 }
