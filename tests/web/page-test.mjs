@@ -330,6 +330,8 @@ for (const { file, scale, afterPaint } of loadingOrders) {
     await check(`${file} at ${scale}x asks for its module ${afterPaint ? "once its first frame is painted" : "at once"}`, async () => {
         const { tab } = await openPage(file, scale);
         await tab.waitFor(() => document.querySelector(".vcl-window:not(.vcl-first-frame) button")?.offsetParent != null);
+        // A paint is told once it is on the screen, which may be after the window is up.
+        await tab.waitFor(() => performance.getEntriesByName("first-contentful-paint").length > 0);
         const [painted, asked] = await tab.evaluate(() => [
             performance.getEntriesByName("first-contentful-paint")[0]?.startTime,
             performance.getEntriesByType("resource").find(r => r.name.endsWith(".wasm"))?.startTime]);
