@@ -333,7 +333,7 @@ for (const { file, scale, afterPaint } of loadingOrders) {
         // A paint is told once it is on the screen, which may be after the window is up.
         await tab.waitFor(() => performance.getEntriesByName("first-contentful-paint").length > 0);
         const [painted, asked] = await tab.evaluate(() => [
-            performance.getEntriesByName("first-contentful-paint")[0]?.startTime,
+            performance.getEntriesByName("first-contentful-paint")[0].startTime,
             performance.getEntriesByType("resource").find(r => r.name.endsWith(".wasm"))?.startTime]);
         assert.ok(afterPaint ? asked >= painted : asked < painted,
                   `the module asked for at ${asked} ms, the first paint at ${painted} ms`);
