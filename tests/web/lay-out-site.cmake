@@ -1,5 +1,5 @@
 # Lays the page's files out in BUILD/site as `cmake --install` gives them to a host, and checks
-# that they are exactly the page's: its HTML, script, module and icons.
+# that they are exactly the page's: its HTML, script, module, the page's script and icons.
 file(REMOVE_RECURSE "${BUILD}/site")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${BUILD}/site"
     OUTPUT_QUIET RESULT_VARIABLE status)
@@ -8,7 +8,7 @@ if(NOT status EQUAL 0)
 endif()
 file(GLOB_RECURSE laid RELATIVE "${BUILD}/site" "${BUILD}/site/*")
 list(SORT laid)
-set(expected Quorvane.js Quorvane.png Quorvane.svg Quorvane.wasm index.html)
+set(expected Quorvane.js Quorvane.png Quorvane.svg Quorvane.wasm index.html vcl-page.js)
 if(NOT laid STREQUAL expected)
     message(FATAL_ERROR "the site holds ${laid}, not ${expected}")
 endif()

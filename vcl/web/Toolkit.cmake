@@ -21,9 +21,38 @@ function(vcl_add_resources target)
         VERBATIM)
     target_sources(${target} PRIVATE "${source}")
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/vcl")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+        "${PROJECT_SOURCE_DIR}/vcl/web/Prelude.js" "${PROJECT_SOURCE_DIR}/vcl/web/VclLibrary.js")
 endfunction()
 
 # vcl_icon_resource(pictures out_var): nothing; a page has no window icon of its own.
 function(vcl_icon_resource pictures out_var)
     set(${out_var} "" PARENT_SCOPE)
+endfunction()
+
+# The files of Liberation Sans, Arial's metric twin, that a page's first frame is laid out with:
+# regular, bold, italic and bold italic.
+set(VCL_FIRST_FRAME_FONTS)
+foreach(style Regular Bold Italic BoldItalic)
+    find_file(VCL_LIBERATION_SANS_${style} LiberationSans-${style}.ttf
+        PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    list(APPEND VCL_FIRST_FRAME_FONTS "${VCL_LIBERATION_SANS_${style}}")
+endforeach()
+
+# vcl_add_first_frame(writer page template output): OUTPUT, the page TEMPLATE with the first
+# frame of a window, written at build time by WRITER, an executable that calls
+# vcl::web::WriteFirstFrame (FirstFrameWriter.h) and is built here to run in Node.js.
+function(vcl_add_first_frame writer template output)
+    find_program(NODE node REQUIRED)
+    target_sources(${writer} PRIVATE "${PROJECT_SOURCE_DIR}/vcl/web/FirstFrameWriter.cpp")
+    target_include_directories(${writer} PRIVATE "${PROJECT_SOURCE_DIR}/vcl/web")
+    set_target_properties(${writer} PROPERTIES VCL_FIRST_FRAME_WRITER ON)
+    set_property(TARGET ${writer} APPEND PROPERTY LINK_DEPENDS
+        "${PROJECT_SOURCE_DIR}/vcl/web/VclPage.js" "${PROJECT_SOURCE_DIR}/vcl/web/FrameWriterLibrary.js")
+    add_custom_command(OUTPUT "${output}"
+        COMMAND ${NODE} "$<TARGET_FILE:${writer}>" "${template}" "${output}" ${VCL_FIRST_FRAME_FONTS}
+        DEPENDS ${writer} "${template}"
+        COMMENT "Drawing the window's first frame into ${output}"
+        VERBATIM)
 endfunction()

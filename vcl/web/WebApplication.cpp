@@ -1,5 +1,6 @@
 // The application and its resources in a web page.
 
+#include "WebPage.h"
 #include "WebResources.h"
 #include "WidgetSet.h"
 
@@ -8,25 +9,13 @@
 
 namespace vcl::widgetset {
 
-namespace {
-
-EM_JS(char*, ScriptFile, (), {
-    const file = Module["scriptFile"] || "";
-    const size = lengthBytesUTF8(file) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(file, copy, size);
-    return copy;
-});
-
-} // namespace
-
 void InitializeApplication() {}
 
 void FinalizeApplication() {}
 
 // The script's address: its file name gives the program's title.
 std::string ExecutableFile() {
-    char* file = ScriptFile();
+    char* file = vcl_script_file();
     std::string path(file);
     free(file);
     return path;

@@ -1,0 +1,262 @@
+// The web backend's side in the first frame's writer, run by Node.js at build time: the
+// elements that the page's library would make (VclPage's makeElement and place, the same
+// code) are made of a small document that writes itself out as HTML, and fonts are measured
+// from their files: Liberation Sans, Arial's metric twin, which the frame is laid out with.
+//
+//   node WRITER.js PAGE OUTPUT REGULAR BOLD ITALIC BOLD_ITALIC
+//
+// PAGE is the page whose "<!-- first frame -->" the frame replaces; the last four are the
+// font's files.
+
+mergeInto(LibraryManager.library, {
+  $VclWriter: {
+    options: function () {
+      // Emscripten's optimizer of this file keeps no destructuring declarations.
+      const words = process.argv.slice(2);
+      if (words.length != 6)
+        throw new Error("usage: WRITER PAGE OUTPUT REGULAR BOLD ITALIC BOLD_ITALIC");
+      return { page: words[0], output: words[1], fonts: words.slice(2) };
+    },
+
+    // An element of the written document: enough of the DOM for VclPage.
+    Element: class {
+      constructor(tag) {
+        this.tagName = tag.toUpperCase();
+        this.attributes = new Map();
+        this.children = [];
+        this.textContent = "";
+        const properties = new Map();
+        this.style = {
+          properties,
+          getPropertyValue: name => properties.get(name) || "",
+          setProperty: (name, value) => properties.set(name, value),
+        };
+      }
+      getAttribute(name) {
+        return this.attributes.has(name) ? this.attributes.get(name) : null;
+      }
+      setAttribute(name, value) {
+        this.attributes.set(name, String(value));
+      }
+      get hidden() {
+        return this.attributes.has("hidden");
+      }
+      set hidden(value) {
+        if (value)
+          this.attributes.set("hidden", "");
+        else
+          this.attributes.delete("hidden");
+      }
+      set className(value) {
+        this.setAttribute("class", value);
+      }
+      append(...children) {
+        this.children.push(...children);
+      }
+      get html() {
+        const escape = text => text.replace(/[&<>'"]/g, c => "&#" + c.charCodeAt(0) + ";");
+        // Quoted with the mark the value has fewer of: the layouts are JSON.
+        const quote = value => value.includes('"') ? "'" + value.replace(/[&<']/g, c => "&#" + c.charCodeAt(0) + ";") + "'"
+                                                   : '"' + escape(value) + '"';
+        const tag = this.tagName.toLowerCase();
+        let attributes = "";
+        this.attributes.forEach((value, name) => {
+          attributes += value === "" ? " " + name : " " + name + "=" + quote(value);
+        });
+        if (this.style.properties.size)
+          attributes += " style=" + quote([...this.style.properties].map(([name, value]) => name + ":" + value).join(";"));
+        // The parser drops a text area's first line break: one is given for it to drop.
+        const text = (tag == "textarea" ? "\n" : "") + escape(this.textContent);
+        return "<" + tag + attributes + ">" + text + this.children.map(c => c.html).join("") + "</" + tag + ">";
+      }
+    },
+
+    document: {
+      createElement: tag => new VclWriter.Element(tag),
+    },
+
+    // The page's elements by handle, as the page's library keeps them; the first layout's
+    // make the frame, the others only give their places.
+    elements: [null],
+    frame: null,
+    pixelsPerInch: 0,
+    layouts: [],
+    // The fonts measured, by file and as the form asked for them (Maps, made when first
+    // needed: the library's objects are written out as literals).
+    files: null,
+    fonts: null,
+
+    // A TrueType font's box over its em and its advances, from the file's own tables.
+    font: function (bold, italic) {
+      const file = VclWriter.options().fonts[(bold ? 1 : 0) + (italic ? 2 : 0)];
+      VclWriter.files = VclWriter.files || new Map();
+      if (VclWriter.files.has(file))
+        return VclWriter.files.get(file);
+      const bytes = require("fs").readFileSync(file);
+      const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+      const tables = {};
+      for (let i = 0; i < view.getUint16(4); i++)
+        tables[bytes.toString("latin1", 12 + 16 * i, 16 + 16 * i)] = view.getUint32(20 + 16 * i);
+      const em = view.getUint16(tables.head + 18);
+      const metrics = view.getUint16(tables.hhea + 34);
+      // The glyph of a character by the cmap's Unicode table of segments (format 4).
+      let segments = 0;
+      for (let i = 0; i < view.getUint16(tables.cmap + 2); i++) {
+        const record = tables.cmap + 4 + 8 * i;
+        const subtable = tables.cmap + view.getUint32(record + 4);
+        if (view.getUint16(record) == 3 && view.getUint16(record + 2) == 1 && view.getUint16(subtable) == 4)
+          segments = subtable;
+      }
+      if (!segments)
+        throw new Error(file + " has no Unicode character map");
+      const count = view.getUint16(segments + 6) / 2;
+      const ends = segments + 14, starts = ends + 2 * count + 2;
+      const deltas = starts + 2 * count, offsets = deltas + 2 * count;
+      const glyph = code => {
+        for (let i = 0; i < count; i++) {
+          if (view.getUint16(ends + 2 * i) < code)
+            continue;
+          const start = view.getUint16(starts + 2 * i);
+          if (start > code)
+            return 0;
+          const delta = view.getInt16(deltas + 2 * i), offset = view.getUint16(offsets + 2 * i);
+          if (!offset)
+            return (code + delta) & 0xffff;
+          const found = view.getUint16(offsets + 2 * i + offset + 2 * (code - start));
+          return found ? (found + delta) & 0xffff : 0;
+        }
+        return 0;
+      };
+      const font = {
+        ascent: view.getInt16(tables.hhea + 4) / em,
+        descent: -view.getInt16(tables.hhea + 6) / em,
+        advance: code => view.getUint16(tables.hmtx + 4 * Math.min(glyph(code), metrics - 1)) / em,
+      };
+      VclWriter.files.set(file, font);
+      return font;
+    },
+  },
+
+  vcl_writer_begin__deps: ["$VclWriter"],
+  vcl_writer_begin: function (pixelsPerInch) {
+    VclWriter.pixelsPerInch = pixelsPerInch;
+    VclWriter.elements = [null];
+    VclWriter.layouts.push({ from: pixelsPerInch, to: pixelsPerInch, geometry: {} });
+  },
+
+  // The page with the frame: its elements as the first layout made them, unseen until the
+  // page has placed them by the layout for its density (VclPage.placeFirstFrame); densities
+  // laid out alike share one layout.
+  vcl_writer_write__deps: ["$VclWriter"],
+  vcl_writer_write: function () {
+    const fs = require("fs");
+    const options = VclWriter.options();
+    const layouts = [];
+    for (const layout of VclWriter.layouts) {
+      const last = layouts[layouts.length - 1];
+      if (last && JSON.stringify(last.geometry) == JSON.stringify(layout.geometry))
+        last.to = layout.to;
+      else
+        layouts.push(layout);
+    }
+    const fonts = [...(VclWriter.fonts || new Map()).values()];
+    const frame = VclWriter.frame;
+    frame.setAttribute("class", "vcl-window vcl-first-frame");
+    frame.setAttribute("data-vcl-layouts", JSON.stringify({ fonts, layouts }));
+    const text = fs.readFileSync(options.page, "utf8");
+    if (!text.includes("<!-- first frame -->"))
+      throw new Error(options.page + " has no place for the first frame");
+    fs.writeFileSync(options.output, text.replace("<!-- first frame -->", frame.html));
+  },
+
+  vcl_create_element__deps: ["$VclWriter"],
+  vcl_create_element: function (parent, specText) {
+    const spec = JSON.parse(UTF8ToString(specText));
+    const elements = VclWriter.elements;
+    const handle = elements.length;
+    let element = { spec };
+    if (!VclWriter.frame && !parent) {
+      VclWriter.frame = VclPage.makeWindow(VclWriter.document, spec);
+      element = VclWriter.frame.children[1];
+    } else if (VclWriter.layouts.length == 1) {
+      element = VclPage.makeElement(VclWriter.document, spec);
+      elements[parent].append(element);
+    }
+    element.vclName = spec.name;
+    elements.push(element);
+    return handle;
+  },
+
+  vcl_place_element__deps: ["$VclWriter"],
+  vcl_place_element: function (handle, left, top, width, height, font, line) {
+    // Kept for the page to place the element by, at its density.
+    const geometry = [left, top, width, height, font, line];
+    VclWriter.layouts[VclWriter.layouts.length - 1].geometry[VclWriter.elements[handle].vclName] = geometry;
+  },
+
+  // A form freed once it is laid out.
+  vcl_remove_element__deps: ["$VclWriter"],
+  vcl_remove_element: function (handle) {
+    VclWriter.elements[handle] = null;
+  },
+
+  vcl_device_pixel_ratio__deps: ["$VclWriter"],
+  vcl_device_pixel_ratio: function () {
+    return VclWriter.pixelsPerInch / 96;
+  },
+
+  vcl_pixels_per_inch__deps: ["$VclWriter"],
+  vcl_pixels_per_inch: function () {
+    return VclWriter.pixelsPerInch;
+  },
+
+  // Every family is drawn in Liberation Sans where the device has no font of its own for
+  // it; the page checks the fonts it measures against the ones the frame was laid out with.
+  vcl_font_box__deps: ["$VclWriter"],
+  vcl_font_box: function (family, bold, italic, ascent, descent) {
+    const font = VclWriter.font(bold, italic);
+    const key = [UTF8ToString(family), !!bold, !!italic].join();
+    VclWriter.fonts = VclWriter.fonts || new Map();
+    VclWriter.fonts.set(key, { family: UTF8ToString(family), bold: !!bold, italic: !!italic,
+                               ascent: font.ascent, descent: font.descent });
+    HEAPF64[ascent >> 3] = font.ascent;
+    HEAPF64[descent >> 3] = font.descent;
+  },
+
+  vcl_text_width__deps: ["$VclWriter"],
+  vcl_text_width: function (family, pixels, bold, italic, text) {
+    const font = VclWriter.font(bold, italic);
+    let width = 0;
+    for (const character of UTF8ToString(text))
+      width += font.advance(character.codePointAt(0));
+    return width * pixels;
+  },
+
+  // The frame is drawn in the form's own colours; forced colours are the program's to take.
+  vcl_forced_colors: function () {
+    return 0;
+  },
+
+  // What a writer never does: a form laid out is not shown, and no handler runs.
+  vcl_css_color: function () {
+    throw new Error("the first frame's writer resolves no system colour");
+  },
+  vcl_set_element_hidden: function () {
+    throw new Error("the first frame's writer shows or hides no control");
+  },
+  vcl_show_form: function () {
+    throw new Error("the first frame's writer shows no form");
+  },
+  vcl_focus_element: function () {
+    throw new Error("the first frame's writer focuses no control");
+  },
+  vcl_show_dialog: function () {
+    throw new Error("the first frame's writer shows no box");
+  },
+  vcl_open_tab: function () {
+    throw new Error("the first frame's writer opens nothing");
+  },
+  vcl_script_file: function () {
+    throw new Error("the first frame's writer has no script file");
+  },
+});

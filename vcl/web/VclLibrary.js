@@ -1,0 +1,232 @@
+// The web backend's side in the page: the program's forms and controls as its elements, the
+// display, the message box and the opener. The C++ of the backend calls these by name; what
+// is shared with the first frame drawn ahead of the program is VclPage's (VclPage.js).
+
+mergeInto(LibraryManager.library, {
+  $VclWeb: {
+    // The elements that stand for the program's controls, by their handles.
+    elements: [null],
+
+    ratio: function () {
+      return window.devicePixelRatio || 1;
+    },
+
+    // The page's first frame of the window, while the program has not taken it over.
+    firstFrame: function () {
+      return document.querySelector(".vcl-first-frame");
+    },
+
+    // A plain click or Enter runs the program's handler, which opens a link's address once;
+    // a link's other ways (a new tab, a middle click) stay the browser's.
+    listen: function (element, handle) {
+      element.addEventListener("click", function (event) {
+        if (element.tagName == "A") {
+          if (event.button != 0 || event.ctrlKey || event.shiftKey || event.metaKey || event.altKey)
+            return;
+          event.preventDefault();
+        }
+        Module["ccall"]("vcl_web_click", null, ["number"], [handle], { async: true });
+      });
+    },
+
+    // A form's window: the first frame's, taken over as it was painted, or a new one, hidden
+    // until the form is shown.
+    makeWindow: function (spec) {
+      const first = VclWeb.firstFrame();
+      const drawn = first && first.querySelector(':scope > [data-vcl-name="' + CSS.escape(spec.name) + '"]');
+      if (drawn) {
+        const title = first.querySelector(".vcl-caption");
+        if (title.textContent != spec.text)
+          title.textContent = spec.text;
+        VclPage.configure(drawn, Object.assign({}, spec, { text: "" }));
+        drawn.vclWindow = first;
+        return drawn;
+      }
+      const frame = VclPage.makeWindow(document, spec);
+      frame.hidden = true;
+      (document.querySelector("main") || document.body).append(frame);
+      const form = frame.lastChild;
+      form.vclWindow = frame;
+      return form;
+    },
+
+    // A control's element on its form: the first frame's of its name, or a new one.
+    makeControl: function (form, spec) {
+      const drawn = form.querySelector(':scope > [data-vcl-name="' + CSS.escape(spec.name) + '"]');
+      if (drawn && drawn.tagName == spec.tag.toUpperCase())
+        return VclPage.configure(drawn, spec);
+      if (drawn)
+        drawn.remove();
+      const element = VclPage.makeElement(document, spec);
+      form.append(element);
+      return element;
+    },
+  },
+
+  vcl_create_element__deps: ["$VclWeb"],
+  vcl_create_element: function (parent, specText) {
+    const spec = JSON.parse(UTF8ToString(specText));
+    const elements = VclWeb.elements;
+    const handle = elements.length;
+    const element = parent ? VclWeb.makeControl(elements[parent], spec) : VclWeb.makeWindow(spec);
+    element.vclTakenOver = true;
+    if (parent)
+      VclWeb.listen(element, handle);
+    elements.push(element);
+    return handle;
+  },
+
+  vcl_place_element__deps: ["$VclWeb"],
+  vcl_place_element: function (handle, left, top, width, height, font, line) {
+    VclPage.place(VclWeb.elements[handle], [left, top, width, height, font, line], VclWeb.ratio());
+  },
+
+  vcl_set_element_hidden__deps: ["$VclWeb"],
+  vcl_set_element_hidden: function (handle, hidden) {
+    const element = VclWeb.elements[handle];
+    (element.vclWindow || element).hidden = !!hidden;
+  },
+
+  vcl_remove_element__deps: ["$VclWeb"],
+  vcl_remove_element: function (handle) {
+    const element = VclWeb.elements[handle];
+    (element.vclWindow || element).remove();
+    VclWeb.elements[handle] = null;
+  },
+
+  // A form shown: the page is titled with its caption; a first frame it took over is its
+  // own from now on, what it did not take over of it goes, and the clicks made on it are
+  // answered by the controls of their names once the program is idle.
+  vcl_show_form__deps: ["$VclWeb"],
+  vcl_show_form: function (handle, caption) {
+    const form = VclWeb.elements[handle];
+    document.title = UTF8ToString(caption);
+    const frame = form.vclWindow;
+    if (frame.classList.contains("vcl-first-frame")) {
+      for (const drawn of frame.querySelectorAll("[data-vcl-name]"))
+        if (!drawn.vclTakenOver)
+          drawn.remove();
+      frame.classList.remove("vcl-first-frame", "vcl-placed");
+      frame.removeAttribute("data-vcl-layouts");
+    }
+    frame.hidden = false;
+    const clicks = (Module["vclEarlyClicks"] || []).splice(0);
+    if (clicks.length)
+      setTimeout(function () {
+        for (const name of clicks) {
+          const element = form.querySelector('[data-vcl-name="' + CSS.escape(name) + '"]');
+          if (element)
+            element.click();
+        }
+      });
+  },
+
+  vcl_focus_element__deps: ["$VclWeb"],
+  vcl_focus_element: function (handle) {
+    const element = VclWeb.elements[handle];
+    // The page stays where it is, at the window's top left on a narrow screen too.
+    element.focus({ preventScroll: true });
+    if (element.setSelectionRange)
+      element.setSelectionRange(0, 0);
+  },
+
+  vcl_device_pixel_ratio__deps: ["$VclWeb"],
+  vcl_device_pixel_ratio: function () {
+    return VclWeb.ratio();
+  },
+
+  vcl_pixels_per_inch__deps: ["$VclWeb"],
+  vcl_pixels_per_inch: function () {
+    return VclPage.pixelsPerInch(VclWeb.ratio());
+  },
+
+  // The font's ascent and descent over its em, written to the two doubles given.
+  vcl_font_box: function (family, bold, italic, ascent, descent) {
+    const box = VclPage.fontBox(UTF8ToString(family), bold, italic);
+    HEAPF64[ascent >> 3] = box.ascent;
+    HEAPF64[descent >> 3] = box.descent;
+  },
+
+  vcl_text_width: function (family, pixels, bold, italic, text) {
+    return VclPage.textWidth(UTF8ToString(family), pixels, bold, italic, UTF8ToString(text));
+  },
+
+  // Whether the reader's forced colours are on: the page then takes the browser's system
+  // colours, which it draws with anyway.
+  vcl_forced_colors: function () {
+    return matchMedia("(forced-colors: active)").matches ? 1 : 0;
+  },
+
+  // A CSS system colour as the browser resolves it, as red + 256 * green + 65536 * blue.
+  vcl_css_color: function (keyword) {
+    const probe = document.createElement("span");
+    probe.style.color = UTF8ToString(keyword);
+    document.body.append(probe);
+    const channels = getComputedStyle(probe).color.match(/[0-9.]+/g).map(Number);
+    probe.remove();
+    return channels[0] | (channels[1] << 8) | (channels[2] << 16);
+  },
+
+  // A modal <dialog> that the program waits on until it is dismissed, as on the desktop.
+  vcl_show_dialog__deps: ["$Asyncify"],
+  vcl_show_dialog: function (caption, text, error) {
+    return Asyncify.handleAsync(function () {
+      const dialog = document.createElement("dialog");
+      dialog.className = "vcl-message" + (error ? " vcl-error" : "");
+      const title = document.createElement("h1");
+      title.id = "vcl-message-caption";
+      title.textContent = UTF8ToString(caption);
+      dialog.setAttribute("aria-labelledby", title.id);
+      const body = document.createElement("p");
+      if (error) {
+        const mark = document.createElement("span");
+        mark.className = "vcl-error-mark";
+        mark.setAttribute("aria-hidden", "true");
+        mark.textContent = "\u26D4";
+        body.append(mark);
+      }
+      body.append(UTF8ToString(text));
+      const form = document.createElement("form");
+      form.method = "dialog";
+      const ok = document.createElement("button");
+      ok.textContent = "OK";
+      form.append(ok);
+      dialog.append(title, body, form);
+      document.body.append(dialog);
+      // A modal box keeps the keyboard on its button: a press behind it (on the backdrop,
+      // which is the dialog's) or on its text takes no focus, and should focus go elsewhere
+      // all the same, it comes back, so that Enter and Space still close the box.
+      dialog.addEventListener("mousedown", function (event) {
+        if (event.target != ok)
+          event.preventDefault();
+      });
+      dialog.addEventListener("focusout", function (event) {
+        if (dialog.open && event.relatedTarget != ok)
+          setTimeout(function () {
+            if (dialog.open && document.activeElement != ok)
+              ok.focus();
+          });
+      });
+      dialog.showModal();
+      ok.focus();
+      return new Promise(function (resolve) {
+        dialog.addEventListener("close", resolve, { once: true });
+      }).then(function () {
+        dialog.remove();
+      });
+    });
+  },
+
+  vcl_open_tab: function (address) {
+    window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+  },
+
+  // The program's script's address, as a string of the program's allocator.
+  vcl_script_file: function () {
+    const file = Module["scriptFile"] || "";
+    const size = lengthBytesUTF8(file) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(file, copy, size);
+    return copy;
+  },
+});

@@ -1,0 +1,165 @@
+// What the program's windows in a page and the first frame of them, drawn before the program
+// is up, have in common: the density, CSS pixels, fonts, and the making and placing of an
+// element from what the program decided of it. The page loads this file before the program;
+// the program's module calls it, and the first frame's writer is built with it.
+
+/* exported VclPage */
+var VclPage = (function () {
+  "use strict";
+
+  // The display's pixels per inch, as the program scales a window for it.
+  function pixelsPerInch(ratio) {
+    return Math.round(96 * ratio);
+  }
+
+  // A length of so many device pixels, in the CSS pixels of a page at that ratio.
+  function cssPixels(devicePixels, ratio) {
+    return devicePixels / ratio + "px";
+  }
+
+  // A stored family, then Arial's metric twin, then any sans-serif.
+  function fontStack(family) {
+    return JSON.stringify(family) + ', "Liberation Sans", sans-serif';
+  }
+
+  // A canvas font of so many CSS pixels.
+  function canvasFont(family, pixels, bold, italic) {
+    return (italic ? "italic " : "") + (bold ? "bold " : "") + pixels + "px " + fontStack(family);
+  }
+
+  let context = null;
+  function measuring() {
+    context = context || document.createElement("canvas").getContext("2d");
+    return context;
+  }
+
+  // The font's box over its em: its ascent and descent. Engines round a canvas's font box
+  // their own ways (Firefox upwards); measured a thousand times larger, the rounding is
+  // theirs no more.
+  const boxes = new Map();
+  function fontBox(family, bold, italic) {
+    const large = 1000;
+    const font = canvasFont(family, large, bold, italic);
+    if (!boxes.has(font)) {
+      const canvas = measuring();
+      canvas.font = font;
+      const metrics = canvas.measureText("0");
+      boxes.set(font, { ascent: metrics.fontBoundingBoxAscent / large, descent: metrics.fontBoundingBoxDescent / large });
+    }
+    return boxes.get(font);
+  }
+
+  // The width of a line of text in a font of so many pixels.
+  function textWidth(family, pixels, bold, italic, text) {
+    const canvas = measuring();
+    canvas.font = canvasFont(family, pixels, bold, italic);
+    return canvas.measureText(text).width;
+  }
+
+  // Makes an element of document from what the program decided of it (its tag; its name;
+  // its looks but its place and size; its text; how it is reached and what it links to), or
+  // makes an element that was made so before, a first frame's, so again. Only what differs
+  // is set, so that an element taken over as it was painted is not painted again.
+  function configure(element, spec) {
+    const attributes = { "data-vcl-name": spec.name };
+    if (spec.accessibleName)
+      attributes["aria-label"] = spec.accessibleName;
+    if (spec.tag == "button")
+      attributes.type = "button";
+    if (spec.tag == "textarea") {
+      attributes.wrap = "soft";
+      attributes.spellcheck = "false";
+    }
+    if (spec.address) {
+      attributes.href = spec.address;
+      attributes.target = "_blank";
+      attributes.rel = "noopener noreferrer";
+    }
+    if (!spec.tabStop)
+      attributes.tabindex = "-1";
+    for (const name in attributes)
+      if (element.getAttribute(name) != attributes[name])
+        element.setAttribute(name, attributes[name]);
+    if (element.hidden != !spec.visible)
+      element.hidden = !spec.visible;
+    const style = spec.css + "font-family:" + fontStack(spec.family) + ";";
+    for (const declaration of style.split(";")) {
+      const colon = declaration.indexOf(":");
+      if (colon < 0)
+        continue;
+      const property = declaration.slice(0, colon).trim(), value = declaration.slice(colon + 1).trim();
+      if (element.style.getPropertyValue(property) != value)
+        element.style.setProperty(property, value);
+    }
+    // A panel's text is where it starts: what was typed into a first frame's stays.
+    if (element.textContent != spec.text)
+      element.textContent = spec.text;
+    return element;
+  }
+
+  function makeElement(document, spec) {
+    return configure(document.createElement(spec.tag), spec);
+  }
+
+  // A form's element in its window, whose caption is drawn as a title bar above it.
+  function makeWindow(document, spec) {
+    const frame = document.createElement("div");
+    frame.className = "vcl-window";
+    const title = document.createElement("h1");
+    title.className = "vcl-caption";
+    title.textContent = spec.text;
+    const form = makeElement(document, Object.assign({}, spec, { text: "" }));
+    frame.append(title, form);
+    return frame;
+  }
+
+  // Places an element: its left, top, width and height, and where given (not 0) its font's
+  // size and its line's height, in device pixels.
+  function place(element, geometry, ratio) {
+    // No destructuring: the first frame's writer is built with an optimizer that keeps none.
+    const values = { left: geometry[0], top: geometry[1], width: geometry[2], height: geometry[3] };
+    if (geometry[4])
+      values["font-size"] = geometry[4];
+    if (geometry[5])
+      values["line-height"] = geometry[5];
+    for (const property in values) {
+      const value = cssPixels(values[property], ratio);
+      if (element.style.getPropertyValue(property) != value)
+        element.style.setProperty(property, value);
+    }
+  }
+
+  // The first frame's layout at this ratio, as its writer laid the window out for each
+  // density: the form's and each control's geometry by name. None where the frame was laid
+  // out for no such density, or with fonts of other metrics than the device draws with.
+  function firstFrameLayout(frame, ratio) {
+    const ppi = pixelsPerInch(ratio);
+    const written = JSON.parse(frame.getAttribute("data-vcl-layouts"));
+    const layout = written.layouts.find(l => l.from <= ppi && ppi <= l.to);
+    const near = (a, b) => Math.abs(a - b) < 0.002;
+    const sameFonts = written.fonts.every(font => {
+      const box = fontBox(font.family, font.bold, font.italic);
+      return near(box.ascent, font.ascent) && near(box.descent, font.descent);
+    });
+    return layout && sameFonts ? layout : null;
+  }
+
+  // Lays the page's first frame out at the page's ratio, and shows it; where it has no layout
+  // for the page, it stays unseen until the program draws the window.
+  function placeFirstFrame(document, ratio) {
+    const frame = document.querySelector("[data-vcl-layouts]");
+    if (!frame)
+      return;
+    const layout = firstFrameLayout(frame, ratio);
+    if (!layout)
+      return;
+    for (const name in layout.geometry)
+      place(frame.querySelector('[data-vcl-name="' + name + '"]'), layout.geometry[name], ratio);
+    frame.classList.add("vcl-placed");
+  }
+
+  return { pixelsPerInch, fontStack, fontBox, textWidth, configure, makeElement, makeWindow, place, placeFirstFrame };
+})();
+
+if (typeof document != "undefined")
+  VclPage.placeFirstFrame(document, window.devicePixelRatio || 1);
