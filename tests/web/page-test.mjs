@@ -37,16 +37,19 @@ const placeOf = name => ["Left", "Top", "Width", "Height"].map(property => store
 const puzzleText = descriptionLines("Memo1").join("\n");
 const explanationText = descriptionLines("Memo2").join("\n");
 
-// The site at the top, the test pages under /test/, the site without its module under
+// The site at the top, the test pages under /test/ (those of the description's variants in
+// the build's test/, the others beside the program), the site without its module under
 // /missing-module/, and under /slow-module/ with a module that takes two seconds to come.
 const siteDir = path.join(buildDir, "site");
 const server = await serve(address => {
     const name = path.basename(address) || "index.html";
+    const folders = address.includes("/test/") ? [path.join(buildDir, "test"), buildDir] : [siteDir];
+    const file = folders.map(folder => path.join(folder, name)).find(fs.existsSync) ?? path.join(folders[0], name);
     if (address.startsWith("/missing-module/") && name.endsWith(".wasm"))
         return null;
     if (address.startsWith("/slow-module/") && name.endsWith(".wasm"))
-        return new Promise(done => setTimeout(() => done(path.join(siteDir, name)), 2000));
-    return path.join(address.startsWith("/test/") ? buildDir : siteDir, name);
+        return new Promise(done => setTimeout(() => done(file), 2000));
+    return file;
 });
 const { origin } = server;
 
@@ -278,6 +281,96 @@ for (const scale of scales) {
     await tab.close();
 }
 
+// The window's elements by their components' names as a person sees them: tag, text, link or
+// not, place in the form, font and colours; those not seen are left out.
+const namedLooks = tab => tab.evaluate(() => {
+    const form = document.querySelector('main .vcl-window > [data-vcl-name]');
+    const origin = form.getBoundingClientRect();
+    return [form, ...form.querySelectorAll("[data-vcl-name]")]
+        .filter(e => e.checkVisibility({ visibilityProperty: true }))
+        .map(e => {
+            const r = e.getBoundingClientRect(), style = getComputedStyle(e);
+            return { name: e.getAttribute("data-vcl-name"), tag: e.tagName,
+                     text: e.tagName === "TEXTAREA" ? e.value : e === form ? "" : e.textContent,
+                     link: e.tagName === "A" ? e.getAttribute("href") : null,
+                     place: [r.left - origin.left, r.top - origin.top, r.width, r.height],
+                     font: [style.fontFamily, style.fontWeight, style.fontSize, style.color, style.textDecorationLine].join(" "),
+                     // A button's face is the engine's, and changes under the pointer.
+                     background: e.tagName === "BUTTON" ? "" : style.backgroundColor };
+        });
+});
+const caption = tab => tab.evaluate(() => document.querySelector("main .vcl-window .vcl-caption").textContent);
+
+// Variants of the description that the program reads as the window it describes: the page's
+// first frame, written at build time by the program's own window, is that window, and a click
+// on its button before the program is up is answered by the program.
+const variants = [
+    { name: "as-built" },
+    { name: "coded-captions", expect: (looks, title) => {
+        assert.equal(title, "The Quorvane Problem");
+        assert.equal(looks.find(l => l.name === "SolveBtn").text, "Solve it");
+    } },
+    { name: "footer-without-handler", expect: looks => assert.equal(looks.find(l => l.name === "StaticText1").tag, "DIV") },
+    { name: "footer-undocked", expect: looks => {
+        const [form, footer] = ["Form1", "StaticText1"].map(name => looks.find(l => l.name === name));
+        assert.ok(form.place[3] - footer.place[1] - footer.place[3] > 10, `the footer stays where it is stored, above the bottom edge: ${footer.place}`);
+    } },
+    { name: "form-in-verdana", expect: looks => assert.match(looks.find(l => l.name === "SolveBtn").font, /^Verdana,/) },
+    { name: "unspaced-left" },
+    { name: "code-page-quote", expect: looks => assert.match(looks.find(l => l.name === "Memo1").text, /you\u2019ll/) },
+];
+for (const variant of engine === "webkit" ? [] : variants) {
+    await check(`the first frame of the description ${variant.name} is the program's window, and its button answers`, async () => {
+        const { tab } = await openPage(`slow-module/test/variant-${variant.name}.html`, 1);
+        assert.equal(await tab.evaluate(() => !!document.querySelector(".vcl-first-frame.vcl-placed")), true, "the first frame is laid out");
+        const frame = await namedLooks(tab);
+        const frameCaption = await caption(tab);
+        variant.expect?.(frame, frameCaption);
+        await click(tab, '.vcl-first-frame [data-vcl-name="SolveBtn"]');
+        await waitForWindow(tab);
+        await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+        assert.equal(await tab.evaluate(() => document.querySelector("dialog[open] p").textContent), Answer);
+        await tab.press("Enter");
+        await tab.waitFor(() => !document.querySelector("dialog"));
+        // The explanation, revealed by the answer, was hidden in the first frame.
+        const program = (await namedLooks(tab)).filter(l => frame.some(f => f.name === l.name));
+        assert.equal(await caption(tab), frameCaption);
+        assert.deepEqual(program.map(l => ({ ...l, place: null })), frame.map(l => ({ ...l, place: null })));
+        for (const [i, looks] of program.entries())
+            looks.place.forEach((value, j) => assert.ok(Math.abs(value - frame[i].place[j]) <= 1,
+                `${looks.name}'s place ${looks.place} in the window, ${frame[i].place} in the first frame`));
+        await tab.close();
+    });
+}
+
+// At any ratio, a zoomed desktop's or a phone's: the first frame shows the window, and the
+// program takes it over with nothing moved.
+// The layout-shift score of the page so far; an engine that tells no shift (there was none)
+// tells nothing at all.
+const shiftScore = tab => tab.evaluate(() => new Promise(done => {
+    let score = 0;
+    new PerformanceObserver(list => {
+        for (const entry of list.getEntries())
+            score += entry.hadRecentInput ? 0 : entry.value;
+    }).observe({ type: "layout-shift", buffered: true });
+    setTimeout(() => done(score), 200);
+}));
+const shiftViews = [{ scale: 0.5 }, { scale: 0.9 }, { scale: 1.1 }, { scale: 1.75, width: 412, height: 823, mobile: true },
+                    { scale: 2.6, width: 412, height: 823, mobile: true }, { scale: 3.3, width: 400, height: 800, mobile: true }, { scale: 4 }];
+for (const view of engine === "chromium" ? shiftViews : []) {
+    await check(`at ${view.scale}x${view.mobile ? " on a phone" : ""} the first frame is shown and nothing moves when the program takes it over`, async () => {
+        const tab = await browser.newTab({ width: 1280, height: 900, ...view });
+        await tab.goto(`${origin}/slow-module/index.html`);
+        assert.equal(await tab.evaluate(() => document.querySelector(".vcl-first-frame").checkVisibility({ visibilityProperty: true })),
+                     true, "the first frame is seen");
+        await waitForWindow(tab);
+        await tab.evaluate(() => new Promise(done => setTimeout(done, 2000)));
+        const score = await shiftScore(tab);
+        assert.ok(score < 0.01, `layout shift ${score}`);
+        await tab.close();
+    });
+}
+
 // The page draws the window before its program is up; the program's window then takes its
 // place, with the same texts and nothing moved, and answers a click on "Solve it" made before:
 // at each ratio the engine can be given, and on a phone.
@@ -321,11 +414,11 @@ for (const view of earlyViews) {
 }
 
 // What the page shows first does not wait for the program: with a first frame to paint, the
-// module is asked for once it is painted; with none (a page without one, a ratio it was not
-// drawn for), at once.
+// module is asked for once it is painted (at any ratio); with none (a page without one), at
+// once.
 const loadingOrders = [{ file: "index.html", scale: 1, afterPaint: true },
                        { file: "test/ask.html", scale: 1, afterPaint: false },
-                       ...(engine === "webkit" ? [] : [{ file: "index.html", scale: 1.1, afterPaint: false }])];
+                       ...(engine === "webkit" ? [] : [{ file: "index.html", scale: 1.1, afterPaint: true }])];
 for (const { file, scale, afterPaint } of loadingOrders) {
     await check(`${file} at ${scale}x asks for its module ${afterPaint ? "once its first frame is painted" : "at once"}`, async () => {
         const { tab } = await openPage(file, scale);
@@ -354,6 +447,9 @@ await check("without Arial or Liberation Sans every stored line is in view", asy
         const tab = await other.newTab({ width: 1500, height: 1100 });
         await tab.goto(`${origin}/index.html`);
         await waitForWindow(tab);
+        // The first frame, laid out with other fonts' metrics, is not shown where they differ.
+        const score = await shiftScore(tab);
+        assert.ok(score < 0.05, `layout shift ${score} as the program's window came`);
         await click(tab, buttonSelector);
         await tab.waitFor(() => !!document.querySelector("dialog[open]"));
         await tab.press("Enter");
