@@ -287,7 +287,7 @@ const namedLooks = tab => tab.evaluate(() => {
     const form = document.querySelector('main .vcl-window > [data-vcl-name]');
     const origin = form.getBoundingClientRect();
     return [form, ...form.querySelectorAll("[data-vcl-name]")]
-        .filter(e => e.checkVisibility({ visibilityProperty: true }))
+        .filter(e => e.checkVisibility({ visibilityProperty: true, opacityProperty: true }))
         .map(e => {
             const r = e.getBoundingClientRect(), style = getComputedStyle(e);
             return { name: e.getAttribute("data-vcl-name"), tag: e.tagName,
@@ -315,7 +315,7 @@ const variants = [
         const [form, footer] = ["Form1", "StaticText1"].map(name => looks.find(l => l.name === name));
         assert.ok(form.place[3] - footer.place[1] - footer.place[3] > 10, `the footer stays where it is stored, above the bottom edge: ${footer.place}`);
     } },
-    { name: "form-in-verdana", expect: looks => assert.match(looks.find(l => l.name === "SolveBtn").font, /^Verdana,/) },
+    { name: "form-in-verdana", expect: looks => assert.match(looks.find(l => l.name === "SolveBtn").font, /^"?Verdana"?,/) },
     { name: "unspaced-left" },
     { name: "code-page-quote", expect: looks => assert.match(looks.find(l => l.name === "Memo1").text, /you\u2019ll/) },
 ];
@@ -361,7 +361,7 @@ for (const view of engine === "chromium" ? shiftViews : []) {
     await check(`at ${view.scale}x${view.mobile ? " on a phone" : ""} the first frame is shown and nothing moves when the program takes it over`, async () => {
         const tab = await browser.newTab({ width: 1280, height: 900, ...view });
         await tab.goto(`${origin}/slow-module/index.html`);
-        assert.equal(await tab.evaluate(() => document.querySelector(".vcl-first-frame").checkVisibility({ visibilityProperty: true })),
+        assert.equal(await tab.evaluate(() => document.querySelector(".vcl-first-frame").checkVisibility({ visibilityProperty: true, opacityProperty: true })),
                      true, "the first frame is seen");
         await waitForWindow(tab);
         await tab.evaluate(() => new Promise(done => setTimeout(done, 2000)));
@@ -382,7 +382,7 @@ for (const view of earlyViews) {
         const tab = await (await browserAt(view.scale)).newTab({ width: 1500, height: 1100, ...view });
         await tab.goto(`${origin}/slow-module/index.html`);
         const looks = () => tab.evaluate(() => [...document.querySelectorAll("main .vcl-window *")]
-            .filter(e => e.checkVisibility({ visibilityProperty: true }))
+            .filter(e => e.checkVisibility({ visibilityProperty: true, opacityProperty: true }))
             .map(e => {
                 const r = e.getBoundingClientRect(), style = getComputedStyle(e);
                 const text = e.tagName === "TEXTAREA" ? e.value
