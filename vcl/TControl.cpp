@@ -93,7 +93,7 @@ TNativeLook TControl::Look() const {
     TNativeLook look;
     look.ClassName = ClassName();
     look.Name = Name;
-    look.Bounds = {Left, Top, Width, Height};
+    look.Bounds = BoundsRect();
     look.Visible = Visible;
     look.Background = ShownColor(Color);
     look.FillsBackground = !ParentColor;

@@ -34,6 +34,7 @@ public:
     std::string AccessibleName;
     TNotifyEvent OnClick;
     TProperty<TControl, bool> Visible{*this, &TControl::ApplyVisible, true};
+    TBounds BoundsRect() const { return {Left, Top, Width, Height}; }
 
     TControl* Parent() const { return parent; }
     // Puts the control on Parent, taking the parent's font and colour where it follows them.

@@ -114,14 +114,12 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
 void TForm::LayOut(int DisplayPixelsPerInch) {
     ScaleForm(*this, *this, DisplayPixelsPerInch,
               [](const TFont& font) { return widgetset::TextHeight(NativeFontOf(font)); });
-    FitMemoFonts(
-        *this, {[](const TFont& font, std::string_view text) {
-                    return widgetset::TextWidth(NativeFontOf(font), text);
-                },
-                [](const TFont& font) { return widgetset::TextLineHeight(NativeFontOf(font)); },
-                [](const TControl& edit) {
-                    return widgetset::EditTextRoom({edit.Left, edit.Top, edit.Width, edit.Height});
-                }});
+    FitMemoFonts(*this,
+                 {[](const TFont& font, std::string_view text) {
+                      return widgetset::TextWidth(NativeFontOf(font), text);
+                  },
+                  [](const TFont& font) { return widgetset::TextLineHeight(NativeFontOf(font)); },
+                  [](const TControl& edit) { return widgetset::EditTextRoom(edit.BoundsRect()); }});
     // A line high, and one row more kept free below it, so that nothing of the text
     // touches what lies beneath (the window's last row, for the footer).
     AdjustAutoSizes(
@@ -190,8 +188,7 @@ void TForm::ClientResized(int NewClientWidth, int NewClientHeight) {
     for (TComponent* component : Components())
         if (auto* control = dynamic_cast<TControl*>(component);
             control && control->Handle && control->Align != alNone)
-            widgetset::SetBounds(control->Handle,
-                                 {control->Left, control->Top, control->Width, control->Height});
+            widgetset::SetBounds(control->Handle, control->BoundsRect());
 }
 
 // Closing hides the form; it is freed with its owner. Closing the main form ends the program.
