@@ -115,23 +115,78 @@ TEST_F(RecordedForm, NamesAControlByItsCaptionWhereItHasNoNameOfItsOwn) {
     EXPECT_EQ(NativeOf(Control("Memo3"))->Look.AccessibleName, "Puzzle");
 }
 
-void MakeMemo(TMemo&) {}
-void MakeStaticText(TStaticText&) {}
+// What the backend is told of each control, besides how it looks: all it shows and where, so
+// that it reads nothing of the face's objects.
+struct ShownCase {
+    const char* name;
+    std::string className, caption;
+    std::vector<std::string> lines;
+    std::array<int, 4> bounds;
+    bool visible;
+};
 
+class WhatIsShown : public RecordedForm, public testing::WithParamInterface<ShownCase> {};
+
+TEST_P(WhatIsShown, ComesInTheLook) {
+    const ShownCase& shown = GetParam();
+    Load(TestFormText("",
+                      "    Left = 10\n    Top = 20\n    Width = 50\n    Height = 60\n"
+                      "    Lines.Strings = (\n      'one'\n      ''\n      'three')\n",
+                      "    Left = 1\n    Top = 2\n    Width = 3\n    Height = 4\n"
+                      "    Caption = 'Go' + ' on'\n    Visible = False\n",
+                      "  object Note: TStaticText\n    Caption = 'A note'\n    Left = 7\n"
+                      "    Top = 8\n    Width = 9\n    Height = 30\n    AutoSize = False\n"
+                      "  end\n"));
+    const TNativeLook& look = NativeOf(Control(shown.name))->Look;
+    EXPECT_EQ(look.Name, shown.name);
+    EXPECT_EQ(look.ClassName, shown.className);
+    EXPECT_EQ(look.Caption, shown.caption);
+    EXPECT_EQ(look.Lines, shown.lines);
+    EXPECT_EQ(
+        (std::array{look.Bounds.Left, look.Bounds.Top, look.Bounds.Width, look.Bounds.Height}),
+        shown.bounds);
+    EXPECT_EQ(look.Visible, shown.visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, WhatIsShown,
+    testing::Values(ShownCase{"Memo1", "TMemo", "", {"one", "", "three"}, {10, 20, 50, 60}, true},
+                    ShownCase{"Button1", "TButton", "Go on", {}, {1, 2, 3, 4}, false},
+                    ShownCase{"Note", "TStaticText", "A note", {}, {7, 8, 9, 30}, true}),
+    [](const testing::TestParamInfo<ShownCase>& param) { return param.param.name; });
+
+TEST_F(RecordedForm, TheFormsLookCarriesItsCaptionAndClientArea) {
+    Load(TestFormText("  Caption = 'Puz'#39'zle'\n  Left = 5\n  Top = 6\n", "", ""));
+    const TNativeLook& look = NativeOf(*form)->Look;
+    EXPECT_EQ(look.Name, "TestForm");
+    EXPECT_EQ(look.ClassName, "TTestForm");
+    EXPECT_EQ(look.Caption, "Puz'zle");
+    EXPECT_EQ(
+        (std::array{look.Bounds.Left, look.Bounds.Top, look.Bounds.Width, look.Bounds.Height}),
+        (std::array{5, 6, 400, 300}))
+        << "where its window goes, and its client area's size";
+    EXPECT_FALSE(look.Visible) << "a form is made hidden";
+}
+
+void MakeNothing(const TNativeControl&) {}
+
+// A backend's table is checked against the classes a description may create.
 TEST(NativeClasses, AClassABackendDoesNotKnowIsAnError) {
-    constexpr std::array withoutButtons{NativeClass<MakeMemo>(), NativeClass<MakeStaticText>()};
+    constexpr std::array withoutButtons{TNativeClass<void()>{TMemo::StaticClassName, MakeNothing},
+                                        TNativeClass<void()>{"TStaticText", MakeNothing}};
     static_assert(!CoversControlClasses(withoutButtons), "a table without a button covers");
     TButton button(nullptr);
     button.Name = "Button7";
     try {
-        NativeClassOf(withoutButtons, button, "test");
+        NativeClassOf(withoutButtons, TNativeControl{&button, button.Look()}, "test");
         FAIL() << "a button was made";
     } catch (const Exception& error) {
         EXPECT_STREQ(error.what(),
                      "the test backend has no native control for a TButton (Button7)");
     }
-    TMemo memo(nullptr);
-    EXPECT_EQ(&NativeClassOf(withoutButtons, memo, "test"), &withoutButtons[0]);
+    TStaticText text(nullptr);
+    EXPECT_EQ(&NativeClassOf(withoutButtons, TNativeControl{&text, text.Look()}, "test"),
+              &withoutButtons[1]);
 }
 
 } // namespace

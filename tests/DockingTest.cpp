@@ -15,7 +15,7 @@ class Docking : public RecordedForm, public testing::WithParamInterface<DockCase
 void ExpectBounds(const TControl& Control, const std::array<int, 4>& Bounds) {
     SCOPED_TRACE(Control.Name);
     EXPECT_EQ((std::array{Control.Left, Control.Top, Control.Width, Control.Height}), Bounds);
-    const vcl::recording::TNativeControl* native = vcl::recording::NativeOf(Control);
+    const vcl::recording::TRecordedControl* native = vcl::recording::NativeOf(Control);
     EXPECT_EQ((std::array{native->Left, native->Top, native->Width, native->Height}), Bounds)
         << "the native control is where the control is";
 }

@@ -32,14 +32,14 @@ protected:
 };
 
 TEST_F(Program, OpensCentredWithThePuzzleTakingTheKeyboard) {
-    EXPECT_EQ(Record().Centred, std::vector<const TForm*>{Form1});
+    EXPECT_EQ(Record().Centred, std::vector<const TControl*>{Form1});
     EXPECT_EQ(Record().Focused, std::vector<const TControl*>{Form1->Memo1});
     EXPECT_TRUE(NativeOf(*Form1)->Visible);
     EXPECT_FALSE(NativeOf(*Form1->Memo2)->Visible);
 }
 
 TEST_F(Program, TheFooterIsALinkToTheAddressItsCaptionNames) {
-    const vcl::recording::TNativeControl& footer = *NativeOf(*Form1->StaticText1);
+    const vcl::recording::TRecordedControl& footer = *NativeOf(*Form1->StaticText1);
     EXPECT_EQ(footer.ClassName, "link");
     EXPECT_EQ(footer.Look.LinkAddress, "https://quorvane.example.org/");
     EXPECT_FALSE(footer.Look.TabStop);

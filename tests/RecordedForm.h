@@ -46,7 +46,7 @@ protected:
     // The names of the form's controls in the order their native controls were made.
     std::vector<std::string> MadeInOrder() const {
         std::vector<std::string> names;
-        for (const vcl::recording::TNativeControl& native : vcl::recording::Record().Natives)
+        for (const vcl::recording::TRecordedControl& native : vcl::recording::Record().Natives)
             if (native.Control != form.get())
                 names.push_back(native.Control->Name);
         return names;

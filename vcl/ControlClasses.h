@@ -23,6 +23,17 @@ inline constexpr std::array<TComponentClass, 3> ControlClassTable{{
     ControlClass<TStaticText>(),
 }};
 
+static_assert(
+    [] {
+        if (ControlClassTable.size() != ControlClassNames.size())
+            return false;
+        for (std::size_t i = 0; i < ControlClassTable.size(); ++i)
+            if (ControlClassTable[i].Name != ControlClassNames[i])
+                return false;
+        return true;
+    }(),
+    "the backends' tables cover the classes named for them, which must be these");
+
 std::span<const TComponentClass> ControlClasses();
 
 } // namespace vcl

@@ -51,7 +51,7 @@ void TApplication::ShowException(const std::exception& E) {
     // Plain stdio: iostreams would add their locale machinery to every program.
     std::fprintf(stderr, "%s: %s\n", Title.empty() ? "Error" : Title.c_str(), E.what());
     if (initialized)
-        widgetset::ShowErrorBox(MainForm, Title, E.what());
+        widgetset::ShowErrorBox(MainForm ? MainForm->Handle : nullptr, Title, E.what());
 }
 
 void TApplication::ComponentRemoved(TComponent* Component) {

@@ -16,6 +16,12 @@ TButton::TButton(TComponent* AOwner) : TControl(AOwner) {
     Color = clBtnFace;
 }
 
+TNativeLook TButton::Look() const {
+    TNativeLook look = TControl::Look();
+    look.Caption = Caption;
+    return look;
+}
+
 const TPropertyInfo* TButton::FindProperty(std::string_view PropertyName) const {
     return FindOwnOrInherited<TControl>(ButtonProperties, PropertyName, *this);
 }

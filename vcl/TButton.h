@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NativeClasses.h"
 #include "TControl.h"
 
 namespace vcl {
@@ -7,11 +8,12 @@ namespace vcl {
 // A push button; neither the form's default nor its cancel button.
 class TButton : public TControl {
 public:
-    static constexpr std::string_view StaticClassName = "TButton";
+    static constexpr std::string_view StaticClassName = ButtonClassName;
     explicit TButton(TComponent* AOwner);
     std::string_view ClassName() const override { return StaticClassName; }
 
     std::string Caption;
+    TNativeLook Look() const override;
 
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
 

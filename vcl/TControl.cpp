@@ -62,7 +62,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
     if (Handle)
-        widgetset::DestroyHandle(*this);
+        widgetset::DestroyHandle(Handle);
 }
 
 void TControl::SetParent(TControl* AParent) {
@@ -91,6 +91,10 @@ TColor TControl::ShownColor(TColor Value) const {
 
 TNativeLook TControl::Look() const {
     TNativeLook look;
+    look.ClassName = ClassName();
+    look.Name = Name;
+    look.Bounds = BoundsRect();
+    look.Visible = Visible;
     look.Background = ShownColor(Color);
     look.FillsBackground = !ParentColor;
     look.Font = NativeFontOf(Font);
@@ -115,7 +119,7 @@ void TControl::Click() {
 
 void TControl::ApplyVisible(bool Value) {
     if (Handle)
-        widgetset::SetVisible(*this, Value);
+        widgetset::SetVisible(Handle, Value);
 }
 
 const TPropertyInfo* TControl::FindProperty(std::string_view PropertyName) const {

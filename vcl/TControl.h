@@ -7,9 +7,6 @@
 
 namespace vcl {
 
-// A native window handle, as the backend knows it.
-using HWND = struct TNativeWindow*;
-
 enum class TAlign : std::uint8_t { alNone, alBottom };
 using enum TAlign;
 
@@ -37,6 +34,7 @@ public:
     std::string AccessibleName;
     TNotifyEvent OnClick;
     TProperty<TControl, bool> Visible{*this, &TControl::ApplyVisible, true};
+    TBounds BoundsRect() const { return {Left, Top, Width, Height}; }
 
     TControl* Parent() const { return parent; }
     // Puts the control on Parent, taking the parent's font and colour where it follows them.
@@ -63,7 +61,8 @@ public:
     // where the platform's convention makes more controls tab stops.
     virtual bool TabStopShown() const { return TabStop; }
 
-    // What the backend makes the native control from: the form's decisions about it.
+    // What the backend makes the native control from: the form's decisions about it (all but
+    // its place in the tab order, which the form gives).
     virtual TNativeLook Look() const;
 
     // Runs OnClick, as the backend does when the user clicks the control. What the handler

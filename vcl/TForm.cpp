@@ -12,6 +12,7 @@
 #include "core/Scaling.h"
 #include "core/SystemColors.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
@@ -53,6 +54,13 @@ constexpr std::array<TPropertyInfo, 7> FormProperties{{
      }},
 }};
 
+// The handles the backend gave, kept by the form and its controls.
+void TakeHandles(const TNativeForm& Native) {
+    Native.Window.Control->Handle = Native.Window.Handle;
+    for (const TNativeControl& control : Native.Controls)
+        control.Control->Handle = control.Handle;
+}
+
 std::string ResourceNameOf(std::string_view ClassName) {
     std::string name(ClassName);
     for (char& c : name)
@@ -88,7 +96,14 @@ void TForm::LoadFromText(std::string_view Text, std::string_view Source) {
         design = std::make_unique<TFormDesign>(*this, *this);
         LayOut(widgetset::DisplayPixelsPerInch());
         ChooseSystemColors();
-        widgetset::CreateFormHandle(*this);
+        TNativeForm native = NativeForm();
+        try {
+            widgetset::CreateFormHandle(native);
+        } catch (...) {
+            TakeHandles(native);
+            throw;
+        }
+        TakeHandles(native);
     } catch (...) {
         design.reset();
         DestroyComponents();
@@ -104,7 +119,7 @@ void TForm::LayOut(int DisplayPixelsPerInch) {
                       return widgetset::TextWidth(NativeFontOf(font), text);
                   },
                   [](const TFont& font) { return widgetset::TextLineHeight(NativeFontOf(font)); },
-                  widgetset::EditTextRoom});
+                  [](const TControl& edit) { return widgetset::EditTextRoom(edit.BoundsRect()); }});
     // A line high, and one row more kept free below it, so that nothing of the text
     // touches what lies beneath (the window's last row, for the footer).
     AdjustAutoSizes(
@@ -133,16 +148,37 @@ TColor TForm::ShownColor(TColor Value) const {
     return classicColors ? ClassicSystemColor(Value) : widgetset::DesktopColor(Value);
 }
 
+TNativeLook TForm::Look() const {
+    TNativeLook look = TControl::Look();
+    look.Caption = Caption;
+    look.Bounds = {Left, Top, ClientWidth, ClientHeight};
+    look.ClassicColors = classicColors;
+    return look;
+}
+
+TNativeForm TForm::NativeForm() {
+    TNativeForm native{this, {this, Look(), Handle}, {}};
+    const std::vector<TControl*> inTabOrder = ControlsInTabOrder(*this);
+    for (TComponent* component : Components())
+        if (auto* control = dynamic_cast<TControl*>(component)) {
+            TNativeControl& made = native.Controls.emplace_back(
+                TNativeControl{control, control->Look(), control->Handle});
+            made.Look.TabIndex = static_cast<int>(
+                std::find(inTabOrder.begin(), inTabOrder.end(), control) - inTabOrder.begin());
+        }
+    return native;
+}
+
 void TForm::Show() {
     const bool first = !std::exchange(shown, true);
     if (first && Position == poScreenCenter)
-        widgetset::CentreOnScreen(*this);
+        widgetset::CentreOnScreen(Handle);
     else if (first)
-        widgetset::MoveForm(*this, Left, Top);
+        widgetset::MoveForm(Handle, Left, Top);
     Visible = true;
     if (first)
         if (TControl* stop = FirstTabStop(*this))
-            widgetset::SetFocus(*stop);
+            widgetset::SetFocus(stop->Handle);
 }
 
 void TForm::ClientResized(int NewClientWidth, int NewClientHeight) {
@@ -152,7 +188,7 @@ void TForm::ClientResized(int NewClientWidth, int NewClientHeight) {
     for (TComponent* component : Components())
         if (auto* control = dynamic_cast<TControl*>(component);
             control && control->Handle && control->Align != alNone)
-            widgetset::SetBounds(*control);
+            widgetset::SetBounds(control->Handle, control->BoundsRect());
 }
 
 // Closing hides the form; it is freed with its owner. Closing the main form ends the program.

@@ -54,6 +54,10 @@ public:
     TColor ShownColor(TColor Value) const override;
     bool UsesClassicColors() const { return classicColors; }
 
+    TNativeLook Look() const override;
+    // The form and its controls as the backend is to make them, with the handles they have.
+    TNativeForm NativeForm();
+
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
 
 private:

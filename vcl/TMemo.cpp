@@ -13,10 +13,13 @@ constexpr std::array<TPropertyInfo, 1> MemoProperties{{
 } // namespace
 
 std::string TMemo::Text(std::string_view LineBreak) const {
-    std::string text;
-    for (std::size_t i = 0; i < Lines.size(); ++i)
-        text.append(i ? LineBreak : "").append(Lines[i]);
-    return text;
+    return JoinLines(Lines, LineBreak);
+}
+
+TNativeLook TMemo::Look() const {
+    TNativeLook look = TControl::Look();
+    look.Lines = Lines;
+    return look;
 }
 
 const TPropertyInfo* TMemo::FindProperty(std::string_view PropertyName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NativeClasses.h"
 #include "TControl.h"
 
 #include <vector>
@@ -9,7 +10,7 @@ namespace vcl {
 // A multi-line edit box: editable, word-wrapped, without scroll bars; Tab leaves it.
 class TMemo : public TControl {
 public:
-    static constexpr std::string_view StaticClassName = "TMemo";
+    static constexpr std::string_view StaticClassName = MemoClassName;
     explicit TMemo(TComponent* AOwner) : TControl(AOwner) {}
     std::string_view ClassName() const override { return StaticClassName; }
 
@@ -17,6 +18,7 @@ public:
     std::vector<std::string> Lines;
     // The same as one text, the lines joined by LineBreak (the toolkit's: "\r\n" on Windows).
     std::string Text(std::string_view LineBreak) const;
+    TNativeLook Look() const override;
 
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
 };

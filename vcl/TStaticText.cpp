@@ -52,6 +52,7 @@ bool TStaticText::TabStopShown() const {
 
 TNativeLook TStaticText::Look() const {
     TNativeLook look = TControl::Look();
+    look.Caption = Caption;
     look.LinkAddress = LinkAddress();
     look.Alignment = Alignment;
     return look;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NativeClasses.h"
 #include "TControl.h"
 
 namespace vcl {
@@ -9,7 +10,7 @@ namespace vcl {
 // link to that address.
 class TStaticText : public TControl {
 public:
-    static constexpr std::string_view StaticClassName = "TStaticText";
+    static constexpr std::string_view StaticClassName = StaticTextClassName;
     explicit TStaticText(TComponent* AOwner);
     std::string_view ClassName() const override { return StaticClassName; }
 

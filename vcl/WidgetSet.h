@@ -2,21 +2,16 @@
 
 // The whole contract between the library's toolkit-free face and the one backend an
 // executable is built with: vcl/qt (Qt 6 Widgets), vcl/win32 (the Win32 API) or vcl/web (the
-// DOM, through Emscripten). Each backend defines every function here; nothing else of a
-// toolkit is seen above it. A backend hands what the user does back to the face: a click to
-// TControl::Click, a window's close to TForm::Close.
+// DOM, through Emscripten). Each backend defines every function here but the last section's,
+// which the face defines; nothing else of a toolkit is seen above it. A backend includes of
+// the face only this, NativeLook.h and NativeClasses.h: it learns a control from its look,
+// knows it by its handle, and hands what the user does back through the last section.
 
 #include "NativeLook.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace vcl {
-class TControl;
-class TForm;
-using HWND = struct TNativeWindow*;
-} // namespace vcl
 
 namespace vcl::widgetset {
 
@@ -51,37 +46,39 @@ TColor DesktopColor(TColor SystemColor);
 int TextLineHeight(const TNativeFont& Font);
 // The width a line of Text in Font takes as drawn, in device pixels, rounded up.
 int TextWidth(const TNativeFont& Font, std::string_view Text);
-// The room a multi-line edit box placed at Edit's bounds leaves for its text inside its
-// border and margins, in whole device pixels.
-TExtent EditTextRoom(const TControl& Edit);
+// The room a multi-line edit box placed at Edit leaves for its text inside its border and
+// margins, in whole device pixels.
+TExtent EditTextRoom(const TBounds& Edit);
 // Whether the platform's convention makes a link a tab stop (the web's does).
 bool LinksAreTabStops();
 
 // --- forms and controls
 
 // Makes the form's native window and a native control for each of its controls, configured
-// from their looks (TControl::Look), each by the backend's entry for its class
-// (NativeClasses.h); each control's Handle is set.
-void CreateFormHandle(TForm& Form);
-void DestroyHandle(TControl& Control);
-// Shows or hides a control; a form shown is activated.
-void SetVisible(TControl& Control, bool Visible);
-// Places a control's native control at its Left, Top, Width and Height.
-void SetBounds(TControl& Control);
+// from their looks, each by the backend's entry for its class (NativeClasses.h); sets the
+// Handle of the form's window and of each control. Where the window cannot be made, throws
+// Exception with the handles of what was made set.
+void CreateFormHandle(TNativeForm& Form);
+// Frees a form's window or a control's native control.
+void DestroyHandle(HWND Handle);
+// Shows or hides a native control; a form's window shown is activated.
+void SetVisible(HWND Handle, bool Visible);
+// Places a control's native control at Bounds, in its form's client area.
+void SetBounds(HWND Handle, const TBounds& Bounds);
 // Places a form's window, its frame included: centred on the screen, or with its frame's top
 // left at Left, Top. Where the platform places windows itself, these leave it to it.
-void CentreOnScreen(TForm& Form);
-void MoveForm(TForm& Form, int Left, int Top);
+void CentreOnScreen(HWND Form);
+void MoveForm(HWND Form, int Left, int Top);
 // Gives a control the keyboard; an edit box's caret goes to its start.
-void SetFocus(TControl& Control);
+void SetFocus(HWND Control);
 
 // --- dialogs
 
 // A modal box with Caption, Text and one OK button, centred on the screen; returns once it
-// is dismissed. It belongs to Owner's window (the desktop keeps it above that window), or to
-// none when Owner is null or has no window. An error box carries the platform's error icon.
-void ShowMessageBox(const TForm* Owner, std::string_view Caption, std::string_view Text);
-void ShowErrorBox(const TForm* Owner, std::string_view Caption, std::string_view Text);
+// is dismissed. It belongs to the form's window Owner (the desktop keeps it above that
+// window), or to none when Owner is null. An error box carries the platform's error icon.
+void ShowMessageBox(HWND Owner, std::string_view Caption, std::string_view Text);
+void ShowErrorBox(HWND Owner, std::string_view Caption, std::string_view Text);
 
 // --- the shell
 
@@ -89,5 +86,22 @@ void ShowErrorBox(const TForm* Owner, std::string_view Caption, std::string_view
 // Owner; returns at once, true when the desktop took the request.
 bool OpenDocument(HWND Owner, const char* File, const char* Parameters, const char* Directory,
                   int ShowCommand);
+
+// --- the face, as a backend calls it (the face defines these)
+
+// The user clicked the control, or pressed it from the keyboard: its OnClick runs.
+void ControlClicked(TControl& Control);
+// The user asked to close the form's window: the face decides what that means (it hides
+// the form, and ends the program with the main one).
+void FormCloseAsked(TForm& Form);
+// The form's client area now has that size, in device pixels: the docked controls follow,
+// through SetBounds.
+void FormClientResized(TForm& Form, int ClientWidth, int ClientHeight);
+// The form's window has moved to a display of PixelsPerInch: the face lays the form out
+// anew, as if it had loaded there, and returns the new looks of the form and its controls
+// with their handles, for the backend to give the native ones their fonts and places.
+TNativeForm FormDensityChanged(TForm& Form, int PixelsPerInch);
+// The plain colour that Color is drawn in on the form: a system colour as the form shows it.
+TColor FormShownColor(const TForm& Form, TColor Color);
 
 } // namespace vcl::widgetset

@@ -2,7 +2,6 @@
 // a form's window as the form shows them.
 
 #include "QtConvert.h"
-#include "TForm.h"
 #include "WidgetSet.h"
 #include "core/SystemColors.h"
 
@@ -45,13 +44,16 @@ TColor DesktopColor(TColor SystemColor) {
 
 } // namespace widgetset
 
-QPalette qt::PaletteOf(const TForm& Form) {
+QPalette qt::PaletteOf(const TNativeForm& Form) {
+    const auto shown = [&Form](TColor Color) {
+        return qt::ToQColor(widgetset::FormShownColor(*Form.Form, Color));
+    };
     // Classic colours start from a light palette, so that what the library does not name
     // (bevels, a disabled text) matches them too.
-    QPalette palette = Form.UsesClassicColors() ? QPalette(qt::ToQColor(Form.ShownColor(clBtnFace)))
-                                                : QApplication::palette();
+    QPalette palette =
+        Form.Window.Look.ClassicColors ? QPalette(shown(clBtnFace)) : QApplication::palette();
     for (const auto& [color, role] : SystemColorRoles)
-        palette.setColor(role, qt::ToQColor(Form.ShownColor(color)));
+        palette.setColor(role, shown(color));
     return palette;
 }
 

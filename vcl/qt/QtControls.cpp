@@ -1,12 +1,10 @@
-// Forms and controls as Qt widgets: each is made once from its control's properties and
-// owned by the form's window.
+// Forms and controls as Qt widgets: each is made once from its control's look and owned by
+// the form's window.
 
 #include "NativeClasses.h"
 #include "QtAccessibility.h"
 #include "QtConvert.h"
 #include "QtMemoEdit.h"
-#include "TForm.h"
-#include "TabOrder.h"
 #include "WidgetSet.h"
 
 #include <QCloseEvent>
@@ -33,11 +31,11 @@ using qt::ToLogical;
 using qt::WidgetOf;
 
 // Converted edge by edge, so that controls that meet in device pixels still meet.
-void ApplyBounds(const TControl& Control) {
-    const int left = ToLogical(Control.Left);
-    const int top = ToLogical(Control.Top);
-    WidgetOf(Control)->setGeometry(left, top, ToLogical(Control.Left + Control.Width) - left,
-                                   ToLogical(Control.Top + Control.Height) - top);
+void ApplyBounds(QWidget& Widget, const TBounds& Bounds) {
+    const int left = ToLogical(Bounds.Left);
+    const int top = ToLogical(Bounds.Top);
+    Widget.setGeometry(left, top, ToLogical(Bounds.Left + Bounds.Width) - left,
+                       ToLogical(Bounds.Top + Bounds.Height) - top);
 }
 
 // The form's window; it tells the face of its resizes and closes.
@@ -58,13 +56,13 @@ protected:
     // main one.
     void closeEvent(QCloseEvent* Event) override {
         Event->ignore();
-        form.Close();
+        FormCloseAsked(form);
     }
 
     void resizeEvent(QResizeEvent* Event) override {
         QWidget::resizeEvent(Event);
-        form.ClientResized(qt::ToDevice(Event->size().width()),
-                           qt::ToDevice(Event->size().height()));
+        FormClientResized(form, qt::ToDevice(Event->size().width()),
+                          qt::ToDevice(Event->size().height()));
     }
 
 private:
@@ -83,7 +81,7 @@ protected:
             const auto* widget = static_cast<QWidget*>(Watched);
             if (mouse->button() == Qt::LeftButton &&
                 widget->rect().contains(mouse->position().toPoint()))
-                control.Click();
+                ControlClicked(control);
         }
         return QObject::eventFilter(Watched, Event);
     }
@@ -100,9 +98,9 @@ void SetColors(QWidget& Widget, QPalette::ColorRole Background, QPalette::ColorR
     Widget.setPalette(palette);
 }
 
-QWidget* CreateMemo(TMemo& Memo, const TNativeLook& Look, QWidget* Window) {
+QWidget* CreateMemo(const TNativeControl& Memo, QWidget* Window) {
     auto* edit = new qt::TMemoEdit(Window);
-    edit->setPlainText(FromText(Memo.Text("\n")));
+    edit->setPlainText(FromText(JoinLines(Memo.Look.Lines, "\n")));
     edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit->setTabChangesFocus(true);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -110,8 +108,8 @@ QWidget* CreateMemo(TMemo& Memo, const TNativeLook& Look, QWidget* Window) {
     edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // Qt's default of 4 pixels would wrap lines that were laid out to fit.
     edit->document()->setDocumentMargin(qt::EditTextMargin / qt::DevicePixelRatio());
-    SetColors(*edit, QPalette::Base, QPalette::Text, Look);
-    edit->viewport()->installEventFilter(new TClickWatcher(Memo, edit));
+    SetColors(*edit, QPalette::Base, QPalette::Text, Memo.Look);
+    edit->viewport()->installEventFilter(new TClickWatcher(*Memo.Control, edit));
     return edit;
 }
 
@@ -135,12 +133,13 @@ protected:
     }
 };
 
-QWidget* CreateButton(TButton& Button, const TNativeLook&, QWidget* Window) {
-    auto* button = new QPushButton(FromText(Button.Caption), Window);
+QWidget* CreateButton(const TNativeControl& Button, QWidget* Window) {
+    auto* button = new QPushButton(FromText(Button.Look.Caption), Window);
     button->setAutoDefault(false);
     button->setDefault(false);
     button->installEventFilter(new TReturnPresses(button));
-    QObject::connect(button, &QPushButton::clicked, button, [&Button] { Button.Click(); });
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [control = Button.Control] { ControlClicked(*control); });
     return button;
 }
 
@@ -156,66 +155,71 @@ Qt::Alignment HorizontalAlignment(TAlignment Alignment) {
     return Qt::AlignLeft;
 }
 
-QWidget* CreateStaticText(TStaticText& Text, const TNativeLook& Look, QWidget* Window) {
-    QLabel* label = Look.LinkAddress.empty()
-                        ? new QLabel(FromText(Text.Caption), Window)
-                        : new qt::TLinkLabel(
-                              FromText(Text.Caption), [&Text] { Text.Click(); }, Window);
+QWidget* CreateStaticText(const TNativeControl& Text, QWidget* Window) {
+    const TNativeLook& look = Text.Look;
+    TControl* control = Text.Control;
+    QLabel* label = look.LinkAddress.empty() ? new QLabel(FromText(look.Caption), Window)
+                                             : new qt::TLinkLabel(
+                                                   FromText(look.Caption),
+                                                   [control] { ControlClicked(*control); }, Window);
     label->setTextFormat(Qt::PlainText);
     // As a Windows static text, the line starts at the top, so that the row the label keeps
     // below its text stays free.
-    label->setAlignment(HorizontalAlignment(Look.Alignment) | Qt::AlignTop);
-    SetColors(*label, QPalette::Window, QPalette::WindowText, Look);
-    label->setAutoFillBackground(Look.FillsBackground);
-    label->installEventFilter(new TClickWatcher(Text, label));
+    label->setAlignment(HorizontalAlignment(look.Alignment) | Qt::AlignTop);
+    SetColors(*label, QPalette::Window, QPalette::WindowText, look);
+    label->setAutoFillBackground(look.FillsBackground);
+    label->installEventFilter(new TClickWatcher(*control, label));
     return label;
 }
 
 // The native control of each class, made from the control and its look.
+using TWidgetClass = TNativeClass<QWidget*(QWidget* Window)>;
 constexpr std::array NativeClasses{
-    NativeClass<CreateMemo>(),
-    NativeClass<CreateButton>(),
-    NativeClass<CreateStaticText>(),
+    TWidgetClass{MemoClassName, CreateMemo},
+    TWidgetClass{ButtonClassName, CreateButton},
+    TWidgetClass{StaticTextClassName, CreateStaticText},
 };
 static_assert(CoversControlClasses(NativeClasses));
 
-void ConfigureCommon(QWidget& Widget, TControl& Control, const TNativeLook& Look) {
-    Widget.setObjectName(FromText(Control.Name));
+void ConfigureCommon(QWidget& Widget, const TNativeLook& Look) {
+    Widget.setObjectName(FromText(Look.Name));
     Widget.setFont(qt::ToQFont(Look.Font));
     Widget.setFocusPolicy(Look.TabStop ? Qt::StrongFocus : Qt::NoFocus);
     if (Look.Cursor == crHandPoint)
         Widget.setCursor(Qt::PointingHandCursor);
     Widget.setAccessibleName(FromText(Look.AccessibleName));
-    Control.Handle = HandleOf(&Widget);
-    ApplyBounds(Control);
-    Widget.setVisible(Control.Visible);
+    ApplyBounds(Widget, Look.Bounds);
+    Widget.setVisible(Look.Visible);
 }
 
 } // namespace
 
-void CreateFormHandle(TForm& Form) {
-    auto* window = new TFormWindow(Form);
-    window->setObjectName(FromText(Form.Name));
-    window->setWindowTitle(FromText(Form.Caption));
-    const TNativeLook formLook = Form.Look();
+void CreateFormHandle(TNativeForm& Form) {
+    const TNativeLook& formLook = Form.Window.Look;
+    auto* window = new TFormWindow(*Form.Form);
+    window->setObjectName(FromText(formLook.Name));
+    window->setWindowTitle(FromText(formLook.Caption));
     window->setFont(qt::ToQFont(formLook.Font));
     window->setPalette(qt::PaletteOf(Form));
     SetColors(*window, QPalette::Window, QPalette::WindowText, formLook);
     window->setAutoFillBackground(true);
-    window->resize(ToLogical(Form.ClientWidth), ToLogical(Form.ClientHeight));
-    Form.Handle = HandleOf(window);
+    window->resize(ToLogical(formLook.Bounds.Width), ToLogical(formLook.Bounds.Height));
+    Form.Window.Handle = HandleOf(window);
 
-    for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component)) {
-            const TNativeLook look = control->Look();
-            QWidget* widget =
-                NativeClassOf(NativeClasses, *control, "Qt").Make(*control, look, window);
-            ConfigureCommon(*widget, *control, look);
+    // Made in creation order, which is the order the window's children are stacked and read
+    // out in; Tab goes by the form's tab order.
+    for (TNativeControl& control : Form.Controls) {
+        QWidget* widget = NativeClassOf(NativeClasses, control, "Qt").Make(control, window);
+        ConfigureCommon(*widget, control.Look);
+        control.Handle = HandleOf(widget);
+    }
+    QWidget* previous = nullptr;
+    for (const TNativeControl* control : InTabOrder(Form))
+        if (control->Look.TabStop) {
+            if (previous)
+                QWidget::setTabOrder(previous, WidgetOf(control->Handle));
+            previous = WidgetOf(control->Handle);
         }
-
-    const std::vector<TControl*> stops = TabStopsOf(Form);
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(WidgetOf(*stops[i - 1]), WidgetOf(*stops[i]));
 }
 
 // On the desktop a link is reached with the mouse; Tab goes through the form's own stops.
@@ -223,13 +227,12 @@ bool LinksAreTabStops() {
     return false;
 }
 
-void DestroyHandle(TControl& Control) {
-    delete WidgetOf(Control);
-    Control.Handle = nullptr;
+void DestroyHandle(HWND Handle) {
+    delete WidgetOf(Handle);
 }
 
-void SetVisible(TControl& Control, bool Visible) {
-    QWidget* widget = WidgetOf(Control);
+void SetVisible(HWND Handle, bool Visible) {
+    QWidget* widget = WidgetOf(Handle);
     widget->setVisible(Visible);
     if (Visible && widget->isWindow()) {
         widget->raise();
@@ -237,22 +240,22 @@ void SetVisible(TControl& Control, bool Visible) {
     }
 }
 
-void SetBounds(TControl& Control) {
-    ApplyBounds(Control);
+void SetBounds(HWND Handle, const TBounds& Bounds) {
+    ApplyBounds(*WidgetOf(Handle), Bounds);
 }
 
-void CentreOnScreen(TForm& Form) {
+void CentreOnScreen(HWND Form) {
     auto& window = *static_cast<TFormWindow*>(WidgetOf(Form));
     window.winId();
     qt::CentreOnScreen(window);
     window.CentreWhenFramed = true;
 }
 
-void MoveForm(TForm& Form, int Left, int Top) {
+void MoveForm(HWND Form, int Left, int Top) {
     WidgetOf(Form)->move(ToLogical(Left), ToLogical(Top));
 }
 
-void SetFocus(TControl& Control) {
+void SetFocus(HWND Control) {
     QWidget* widget = WidgetOf(Control);
     widget->setFocus(Qt::ActiveWindowFocusReason);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))

@@ -3,7 +3,6 @@
 // Conversions between the library's values and Qt's, for the Qt backend.
 
 #include "NativeLook.h"
-#include "TControl.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,19 +11,15 @@
 #include <QWidget>
 #include <string_view>
 
-namespace vcl {
-class TForm;
-} // namespace vcl
-
 namespace vcl::qt {
 
 // The library's texts are single-byte, in Windows code page 1252.
 QString FromText(std::string_view Text);
 
-// A plain colour; a control's system colours are resolved first (TControl::ShownColor).
+// A plain colour; a control's system colours are resolved first (its look has them so).
 QColor ToQColor(TColor Color);
 // The form window's palette: the system colours as the form shows them.
-QPalette PaletteOf(const TForm& Form);
+QPalette PaletteOf(const TNativeForm& Form);
 
 // Device pixels, as the library counts them, to Qt's device-independent ones and back.
 double DevicePixelRatio();
@@ -48,8 +43,8 @@ void CentreOnScreen(QWidget& Window);
 // has a frame.
 void CentreOnceFramed(QWidget& Window);
 
-inline QWidget* WidgetOf(const TControl& Control) {
-    return reinterpret_cast<QWidget*>(Control.Handle);
+inline QWidget* WidgetOf(HWND Handle) {
+    return reinterpret_cast<QWidget*>(Handle);
 }
 inline HWND HandleOf(QWidget* Widget) {
     return reinterpret_cast<HWND>(Widget);

@@ -1,7 +1,6 @@
 // Message boxes on Qt.
 
 #include "QtConvert.h"
-#include "TForm.h"
 #include "WidgetSet.h"
 
 #include <QIcon>
@@ -37,11 +36,10 @@ private:
     bool framed = false;
 };
 
-void ShowBox(const TForm* Owner, QMessageBox::Icon Icon, std::string_view Caption,
-             std::string_view Text) {
+void ShowBox(HWND Owner, QMessageBox::Icon Icon, std::string_view Caption, std::string_view Text) {
     // A child of the owner's window, it is that window's transient (X11) or child (Wayland),
     // so the desktop keeps it above it. It takes the desktop's look, not the form's colours.
-    QWidget* parent = Owner ? qt::WidgetOf(*Owner) : nullptr;
+    QWidget* parent = qt::WidgetOf(Owner);
     // Application-modal, it keeps the user from the other windows until it is dismissed.
     TCenteredMessageBox box(Icon, qt::FromText(Caption), qt::FromText(Text), QMessageBox::Ok,
                             parent);
@@ -53,11 +51,11 @@ void ShowBox(const TForm* Owner, QMessageBox::Icon Icon, std::string_view Captio
 
 } // namespace
 
-void ShowMessageBox(const TForm* Owner, std::string_view Caption, std::string_view Text) {
+void ShowMessageBox(HWND Owner, std::string_view Caption, std::string_view Text) {
     ShowBox(Owner, QMessageBox::NoIcon, Caption, Text);
 }
 
-void ShowErrorBox(const TForm* Owner, std::string_view Caption, std::string_view Text) {
+void ShowErrorBox(HWND Owner, std::string_view Caption, std::string_view Text) {
     ShowBox(Owner, QMessageBox::Critical, Caption, Text);
 }
 

@@ -42,7 +42,7 @@ int TextWidth(const TNativeFont& Font, std::string_view Text) {
 
 // An edit's frame is in whole logical pixels, its margin in device pixels; the edit's edges
 // are where SetBounds puts them.
-TExtent EditTextRoom(const TControl& Edit) {
+TExtent EditTextRoom(const TBounds& Edit) {
     const double ratio = qt::DevicePixelRatio();
     const int left = qt::ToLogical(Edit.Left);
     const int top = qt::ToLogical(Edit.Top);

@@ -11,16 +11,11 @@
 #include <string>
 #include <vector>
 
-namespace vcl {
-class TControl;
-class TForm;
-using HWND = struct TNativeWindow*;
-} // namespace vcl
-
 namespace vcl::recording {
 
-// A native control as the face had it made: its class, its look, and where it is now.
-struct TNativeControl {
+// A native control as the face had it made: its control, its class, its look, and where it
+// is now.
+struct TRecordedControl {
     const TControl* Control = nullptr;
     std::string ClassName;
     TNativeLook Look;
@@ -30,7 +25,8 @@ struct TNativeControl {
 };
 
 struct TBox {
-    const TForm* Owner = nullptr;
+    // The control whose window owns the box: the form's.
+    const TControl* Owner = nullptr;
     std::string Caption;
     std::string Text;
     bool Error = false;
@@ -63,9 +59,9 @@ struct TDesktop {
 // What the face has asked so far.
 struct TRecord {
     // Forms and controls in the order they were made.
-    std::vector<TNativeControl> Natives;
+    std::vector<TRecordedControl> Natives;
     std::vector<const TControl*> Focused;
-    std::vector<const TForm*> Centred;
+    std::vector<const TControl*> Centred;
     std::vector<TBox> Boxes;
     std::vector<TOpenRequest> Opened;
     int LoopsRun = 0;
@@ -77,7 +73,7 @@ TDesktop& Desktop();
 TRecord& Record();
 // Forgets what was recorded and the desktop's settings.
 void Reset();
-// The native control made for Control, or nullptr.
-const TNativeControl* NativeOf(const TControl& Control);
+// The native control made for Control that is still there, or nullptr.
+const TRecordedControl* NativeOf(const TControl& Control);
 
 } // namespace vcl::recording

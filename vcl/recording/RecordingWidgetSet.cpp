@@ -2,8 +2,6 @@
 
 #include "NativeClasses.h"
 #include "Recording.h"
-#include "TForm.h"
-#include "TabOrder.h"
 #include "WidgetSet.h"
 #include "core/SystemColors.h"
 
@@ -17,35 +15,38 @@ namespace {
 TDesktop TheDesktop;
 TRecord TheRecord;
 
-std::size_t IndexOf(const TControl& Control) {
-    return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(Control.Handle)) - 1;
+TRecordedControl& Native(HWND Handle) {
+    return TheRecord.Natives.at(static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(Handle)) -
+                                1);
 }
 
-TNativeControl& Native(const TControl& Control) {
-    return TheRecord.Natives.at(IndexOf(Control));
+const TControl* ControlOf(HWND Handle) {
+    return Handle ? Native(Handle).Control : nullptr;
 }
 
-void Make(TControl& Control, std::string_view ClassName, const TNativeLook& Look) {
-    TheRecord.Natives.push_back({&Control, std::string(ClassName), Look, Control.Visible,
-                                 Control.Left, Control.Top, Control.Width, Control.Height});
-    Control.Handle = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(TheRecord.Natives.size()));
+HWND Make(const TNativeControl& Control, std::string_view ClassName) {
+    const TBounds& bounds = Control.Look.Bounds;
+    TheRecord.Natives.push_back({Control.Control, std::string(ClassName), Control.Look,
+                                 Control.Look.Visible, bounds.Left, bounds.Top, bounds.Width,
+                                 bounds.Height});
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(TheRecord.Natives.size()));
 }
 
 // Each class recorded under its own name, as a toolkit's own control would stand for it.
-void MakeMemo(TMemo& Memo, const TNativeLook& Look) {
-    Make(Memo, "memo", Look);
+HWND MakeMemo(const TNativeControl& Memo) {
+    return Make(Memo, "memo");
 }
-void MakeButton(TButton& Button, const TNativeLook& Look) {
-    Make(Button, "button", Look);
+HWND MakeButton(const TNativeControl& Button) {
+    return Make(Button, "button");
 }
-void MakeStaticText(TStaticText& Text, const TNativeLook& Look) {
-    Make(Text, Look.LinkAddress.empty() ? "text" : "link", Look);
+HWND MakeStaticText(const TNativeControl& Text) {
+    return Make(Text, Text.Look.LinkAddress.empty() ? "text" : "link");
 }
 
 constexpr std::array NativeClasses{
-    NativeClass<MakeMemo>(),
-    NativeClass<MakeButton>(),
-    NativeClass<MakeStaticText>(),
+    TNativeClass<HWND()>{MemoClassName, MakeMemo},
+    TNativeClass<HWND()>{ButtonClassName, MakeButton},
+    TNativeClass<HWND()>{StaticTextClassName, MakeStaticText},
 };
 static_assert(CoversControlClasses(NativeClasses));
 
@@ -64,8 +65,11 @@ void Reset() {
     TheRecord = {};
 }
 
-const TNativeControl* NativeOf(const TControl& Control) {
-    return Control.Handle ? &Native(Control) : nullptr;
+const TRecordedControl* NativeOf(const TControl& Control) {
+    for (auto native = TheRecord.Natives.rbegin(); native != TheRecord.Natives.rend(); ++native)
+        if (native->Control == &Control && native->Alive)
+            return &*native;
+    return nullptr;
 }
 
 } // namespace vcl::recording
@@ -119,7 +123,7 @@ int TextWidth(const TNativeFont& Font, std::string_view Text) {
 }
 
 // An edit box as the web draws one: a border of 1 and a padding of 2 pixels on each side.
-TExtent EditTextRoom(const TControl& Edit) {
+TExtent EditTextRoom(const TBounds& Edit) {
     return {Edit.Width - 6, Edit.Height - 6};
 }
 
@@ -131,58 +135,58 @@ bool LinksAreTabStops() {
     return TheDesktop.LinksAreTabStops;
 }
 
-void CreateFormHandle(TForm& Form) {
-    recording::Make(Form, "form", Form.Look());
-    for (TControl* control : ControlsInTabOrder(Form))
-        NativeClassOf(recording::NativeClasses, *control, "recording")
-            .Make(*control, control->Look());
+void CreateFormHandle(TNativeForm& Form) {
+    Form.Window.Handle = recording::Make(Form.Window, "form");
+    for (TNativeControl* control : InTabOrder(Form))
+        control->Handle =
+            NativeClassOf(recording::NativeClasses, *control, "recording").Make(*control);
 }
 
-void DestroyHandle(TControl& Control) {
-    recording::Native(Control).Alive = false;
-    Control.Handle = nullptr;
+void DestroyHandle(HWND Handle) {
+    recording::Native(Handle).Alive = false;
 }
 
-void SetVisible(TControl& Control, bool Visible) {
-    recording::Native(Control).Visible = Visible;
+void SetVisible(HWND Handle, bool Visible) {
+    recording::Native(Handle).Visible = Visible;
 }
 
-void SetBounds(TControl& Control) {
-    recording::TNativeControl& native = recording::Native(Control);
-    native.Left = Control.Left;
-    native.Top = Control.Top;
-    native.Width = Control.Width;
-    native.Height = Control.Height;
+void SetBounds(HWND Handle, const TBounds& Bounds) {
+    recording::TRecordedControl& native = recording::Native(Handle);
+    native.Left = Bounds.Left;
+    native.Top = Bounds.Top;
+    native.Width = Bounds.Width;
+    native.Height = Bounds.Height;
 }
 
-void CentreOnScreen(TForm& Form) {
-    TheRecord.Centred.push_back(&Form);
+void CentreOnScreen(HWND Form) {
+    TheRecord.Centred.push_back(recording::ControlOf(Form));
 }
 
-void MoveForm(TForm& Form, int Left, int Top) {
-    recording::TNativeControl& native = recording::Native(Form);
+void MoveForm(HWND Form, int Left, int Top) {
+    recording::TRecordedControl& native = recording::Native(Form);
     native.Left = Left;
     native.Top = Top;
 }
 
-void SetFocus(TControl& Control) {
-    TheRecord.Focused.push_back(&Control);
+void SetFocus(HWND Control) {
+    TheRecord.Focused.push_back(recording::ControlOf(Control));
 }
 
 namespace {
-void ShowBox(const TForm* Owner, std::string_view Caption, std::string_view Text, bool Error) {
-    const recording::TBox box{Owner, std::string(Caption), std::string(Text), Error};
+void ShowBox(HWND Owner, std::string_view Caption, std::string_view Text, bool Error) {
+    const recording::TBox box{recording::ControlOf(Owner), std::string(Caption), std::string(Text),
+                              Error};
     if (TheDesktop.WhileBoxIsUp)
         TheDesktop.WhileBoxIsUp(box);
     TheRecord.Boxes.push_back(box);
 }
 } // namespace
 
-void ShowMessageBox(const TForm* Owner, std::string_view Caption, std::string_view Text) {
+void ShowMessageBox(HWND Owner, std::string_view Caption, std::string_view Text) {
     ShowBox(Owner, Caption, Text, false);
 }
 
-void ShowErrorBox(const TForm* Owner, std::string_view Caption, std::string_view Text) {
+void ShowErrorBox(HWND Owner, std::string_view Caption, std::string_view Text) {
     ShowBox(Owner, Caption, Text, true);
 }
 

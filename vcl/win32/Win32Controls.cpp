@@ -1,10 +1,8 @@
 // Forms and controls as Win32 windows: a window class for the form, and EDIT, BUTTON and
-// STATIC controls made from their controls' properties, children of the form's window.
+// STATIC controls made from their controls' looks, children of the form's window.
 
 #include "Exceptions.h"
 #include "NativeClasses.h"
-#include "TForm.h"
-#include "TabOrder.h"
 #include "WidgetSet.h"
 #include "Win32Convert.h"
 
@@ -21,7 +19,8 @@ using win32::WindowOf;
 // What the backend keeps for each native window, in its GWLP_USERDATA.
 struct TNative {
     TControl& Control;
-    HFONT Font = nullptr; // a control's; the form's window draws no text of its own
+    TForm* Form = nullptr; // a form's window: the form
+    HFONT Font = nullptr;  // a control's; the form's window draws no text of its own
     HBRUSH Background = nullptr;
     COLORREF TextColor = 0;
     COLORREF BackgroundColor = 0;
@@ -33,6 +32,7 @@ struct TNative {
     bool PressedByReturn = false;
     // An edit box: its margins follow its font.
     bool Edit = false;
+    TCursor Cursor = crDefault;
     WNDPROC ClassProcedure = nullptr; // the control class's own, for subclassed controls
     ::HWND LastFocus = nullptr;       // for a form: the control to give the focus back to
 };
@@ -44,8 +44,8 @@ TNative* NativeOf(::HWND Window) {
 // Control identifiers start above the dialog manager's IDOK and IDCANCEL.
 constexpr int FirstControlId = 100;
 
-void MoveToBounds(const TControl& Control) {
-    MoveWindow(WindowOf(Control), Control.Left, Control.Top, Control.Width, Control.Height, TRUE);
+void MoveToBounds(::HWND Window, const TBounds& Bounds) {
+    MoveWindow(Window, Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height, TRUE);
 }
 
 // Edit boxes ask for every key; Tab and Shift+Tab are left to the dialog manager so that they
@@ -67,33 +67,33 @@ LRESULT CALLBACK EditProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
             message->wParam == VK_TAB)
             result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
     } else if (Message == WM_LBUTTONUP) {
-        native->Control.Click();
+        ControlClicked(native->Control);
     }
     return result;
 }
 
-TControl* ControlOf(::HWND Window) {
-    TNative* native = Window ? NativeOf(Window) : nullptr;
-    return native ? &native->Control : nullptr;
+// What the backend keeps for the window the mouse is over, where it is one of its own.
+TNative* NativeUnder(::HWND Window) {
+    return Window ? NativeOf(Window) : nullptr;
 }
 
 // The colours of a child: its text in its font's colour on its own background, or on the
 // form's where it follows the form's colour.
-LRESULT ColorChild(TForm& Form, HDC Context, ::HWND Child) {
+LRESULT ColorChild(::HWND FormWindow, HDC Context, ::HWND Child) {
     TNative* native = NativeOf(Child);
     if (!native)
         return 0;
-    const TNative& background = native->FillsBackground ? *native : *NativeOf(WindowOf(Form));
+    const TNative& background = native->FillsBackground ? *native : *NativeOf(FormWindow);
     SetTextColor(Context, native->TextColor);
     SetBkColor(Context, background.BackgroundColor);
     return reinterpret_cast<LRESULT>(background.Background);
 }
 
 // Gives a control's native control its Font: made anew, the one it had freed.
-void ApplyFont(TControl& Control, ::HWND Window) {
+void ApplyFont(const TNativeFont& Font, ::HWND Window) {
     TNative* native = NativeOf(Window);
     const HFONT previous = native->Font;
-    native->Font = win32::CreateFontFor(Control.Look().Font);
+    native->Font = win32::CreateFontFor(Font);
     SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(native->Font), TRUE);
     if (previous)
         DeleteObject(previous);
@@ -125,13 +125,14 @@ void PlaceAroundClient(::HWND Window, int Left, int Top, int Width, int Height) 
 // program: the form lays itself out for it, the native controls take their new fonts and
 // places, and the window its new size where Windows suggests.
 void ChangeDensity(TForm& Form, ::HWND Window, int PixelsPerInch, const RECT& Suggested) {
-    Form.ScaleForPPI(PixelsPerInch);
-    for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component); control && control->Handle) {
-            ApplyFont(*control, WindowOf(*control));
-            MoveToBounds(*control);
+    const TNativeForm scaled = FormDensityChanged(Form, PixelsPerInch);
+    for (const TNativeControl& control : scaled.Controls)
+        if (control.Handle) {
+            ApplyFont(control.Look.Font, WindowOf(control.Handle));
+            MoveToBounds(WindowOf(control.Handle), control.Look.Bounds);
         }
-    PlaceAroundClient(Window, Suggested.left, Suggested.top, Form.ClientWidth, Form.ClientHeight);
+    const TBounds& client = scaled.Window.Look.Bounds;
+    PlaceAroundClient(Window, Suggested.left, Suggested.top, client.Width, client.Height);
 }
 
 void GiveFocusTo(::HWND Control) {
@@ -151,7 +152,7 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
     TNative* native = NativeOf(Window);
     if (!native)
         return DefWindowProcA(Window, Message, WParam, LParam);
-    auto& form = static_cast<TForm&>(native->Control);
+    TForm& form = *native->Form;
 
     switch (Message) {
     case WM_ERASEBKGND: {
@@ -163,24 +164,24 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-        return ColorChild(form, reinterpret_cast<HDC>(WParam), reinterpret_cast<::HWND>(LParam));
+        return ColorChild(Window, reinterpret_cast<HDC>(WParam), reinterpret_cast<::HWND>(LParam));
     case WM_COMMAND: {
         const auto child = reinterpret_cast<::HWND>(LParam);
         const WORD notification = HIWORD(WParam);
         if (TNative* control = child ? NativeOf(child) : nullptr;
             control && control->ClicksOnNotification &&
             (notification == BN_CLICKED || notification == STN_CLICKED))
-            control->Control.Click();
+            ControlClicked(control->Control);
         else if (LOWORD(WParam) == IDOK && !child)
             // Return, which the dialog manager reports as IDOK: a focused button is pressed.
             if (const ::HWND focus = GetFocus(); focus && IsChild(Window, focus))
                 if (TNative* focused = NativeOf(focus); focused && focused->PressedByReturn)
-                    focused->Control.Click();
+                    ControlClicked(focused->Control);
         return 0;
     }
     case WM_SETCURSOR:
-        if (TControl* control = ControlOf(reinterpret_cast<::HWND>(WParam));
-            control && control->Cursor == crHandPoint && LOWORD(LParam) == HTCLIENT) {
+        if (const TNative* under = NativeUnder(reinterpret_cast<::HWND>(WParam));
+            under && under->Cursor == crHandPoint && LOWORD(LParam) == HTCLIENT) {
             SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32649))); // IDC_HAND
             return TRUE;
         }
@@ -190,7 +191,7 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
         return 0;
     case WM_SIZE:
         if (WParam != SIZE_MINIMIZED)
-            form.ClientResized(LOWORD(LParam), HIWORD(LParam));
+            FormClientResized(form, LOWORD(LParam), HIWORD(LParam));
         return 0;
     case WM_ACTIVATE:
         // A window that is not a dialog keeps no focus of its own: give it back on return.
@@ -205,7 +206,7 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
     case WM_CLOSE:
         // The face decides what closing means: it hides the form, and ends the program with
         // the main one.
-        static_cast<TForm&>(native->Control).Close();
+        FormCloseAsked(form);
         return 0;
     default:
         break;
@@ -214,8 +215,8 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
 }
 
 // The name of the form's window class, registered on first use.
-std::string RegisterFormClass(const TForm& Form) {
-    std::string name(Form.ClassName());
+std::string RegisterFormClass(const TNativeLook& Form) {
+    std::string name(Form.ClassName);
     WNDCLASSEXA existing{};
     existing.cbSize = sizeof(existing);
     const HINSTANCE instance = GetModuleHandleA(nullptr);
@@ -247,18 +248,18 @@ struct TChildWindow {
     bool Edit = false;
 };
 
-TChildWindow MemoWindow(TMemo& Memo, const TNativeLook&) {
+TChildWindow MemoWindow(const TNativeControl& Memo) {
     return {"EDIT",
             ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
             WS_EX_CLIENTEDGE,
-            Memo.Text("\r\n"),
+            JoinLines(Memo.Look.Lines, "\r\n"),
             false,
             false,
             true};
 }
 
-TChildWindow ButtonWindow(TButton& Button, const TNativeLook&) {
-    return {"BUTTON", BS_PUSHBUTTON, 0, Button.Caption, true, true, false};
+TChildWindow ButtonWindow(const TNativeControl& Button) {
+    return {"BUTTON", BS_PUSHBUTTON, 0, Button.Look.Caption, true, true, false};
 }
 
 DWORD AlignmentStyle(TAlignment Alignment) {
@@ -273,32 +274,33 @@ DWORD AlignmentStyle(TAlignment Alignment) {
     return SS_LEFT;
 }
 
-TChildWindow StaticTextWindow(TStaticText& Text, const TNativeLook& Look) {
-    return {"STATIC", SS_NOTIFY | SS_NOPREFIX | AlignmentStyle(Look.Alignment),
-            0,        Text.Caption,
+TChildWindow StaticTextWindow(const TNativeControl& Text) {
+    return {"STATIC", SS_NOTIFY | SS_NOPREFIX | AlignmentStyle(Text.Look.Alignment),
+            0,        Text.Look.Caption,
             true,     false,
             false};
 }
 
 // The child window of each control class.
 constexpr std::array NativeClasses{
-    NativeClass<MemoWindow>(),
-    NativeClass<ButtonWindow>(),
-    NativeClass<StaticTextWindow>(),
+    TNativeClass<TChildWindow()>{MemoClassName, MemoWindow},
+    TNativeClass<TChildWindow()>{ButtonClassName, ButtonWindow},
+    TNativeClass<TChildWindow()>{StaticTextClassName, StaticTextWindow},
 };
 static_assert(CoversControlClasses(NativeClasses));
 
-void CreateChild(TControl& Control, ::HWND Parent, int Id) {
-    const TNativeLook look = Control.Look();
-    const TChildWindow child = NativeClassOf(NativeClasses, Control, "Win32").Make(Control, look);
+void CreateChild(TNativeControl& Control, ::HWND Parent, int Id) {
+    const TNativeLook& look = Control.Look;
+    const TChildWindow child = NativeClassOf(NativeClasses, Control, "Win32").Make(Control);
     const DWORD style = WS_CHILD | (look.TabStop ? WS_TABSTOP : 0) | child.Style;
+    const TBounds& bounds = look.Bounds;
     const ::HWND window = CreateWindowExA(
-        child.ExtendedStyle, child.ClassName, child.Text.c_str(), style, Control.Left, Control.Top,
-        Control.Width, Control.Height, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
+        child.ExtendedStyle, child.ClassName, child.Text.c_str(), style, bounds.Left, bounds.Top,
+        bounds.Width, bounds.Height, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id)),
         GetModuleHandleA(nullptr), nullptr);
     if (!window)
         return;
-    auto* native = new TNative{Control};
+    auto* native = new TNative{*Control.Control};
     native->TextColor = win32::ToColorRef(look.Font.Color);
     native->BackgroundColor = win32::ToColorRef(look.Background);
     native->Background = CreateSolidBrush(native->BackgroundColor);
@@ -306,29 +308,31 @@ void CreateChild(TControl& Control, ::HWND Parent, int Id) {
     native->ClicksOnNotification = child.ClicksOnNotification;
     native->PressedByReturn = child.PressedByReturn;
     native->Edit = child.Edit;
+    native->Cursor = look.Cursor;
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(native));
-    ApplyFont(Control, window);
+    ApplyFont(look.Font, window);
     if (child.Edit) {
         native->ClassProcedure = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(EditProcedure)));
     }
     Control.Handle = HandleOf(window);
-    if (Control.Visible)
+    if (look.Visible)
         ShowWindow(window, SW_SHOWNA);
 }
 
 } // namespace
 
-void CreateFormHandle(TForm& Form) {
-    const TNativeLook look = Form.Look();
-    auto* native = new TNative{Form};
+void CreateFormHandle(TNativeForm& Form) {
+    const TNativeLook& look = Form.Window.Look;
+    auto* native = new TNative{*Form.Window.Control, Form.Form};
+    native->Cursor = look.Cursor;
     native->BackgroundColor = win32::ToColorRef(look.Background);
     native->Background = CreateSolidBrush(native->BackgroundColor);
 
     constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    RECT frame{0, 0, Form.ClientWidth, Form.ClientHeight};
+    RECT frame{0, 0, look.Bounds.Width, look.Bounds.Height};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    const ::HWND window = CreateWindowExA(0, RegisterFormClass(Form).c_str(), Form.Caption.c_str(),
+    const ::HWND window = CreateWindowExA(0, RegisterFormClass(look).c_str(), look.Caption.c_str(),
                                           style, CW_USEDEFAULT, CW_USEDEFAULT,
                                           frame.right - frame.left, frame.bottom - frame.top,
                                           nullptr, nullptr, GetModuleHandleA(nullptr), native);
@@ -340,11 +344,11 @@ void CreateFormHandle(TForm& Form) {
         throw Exception("the window could not be made (Windows error " + std::to_string(error) +
                         ")");
     }
-    Form.Handle = HandleOf(window);
+    Form.Window.Handle = HandleOf(window);
 
     // Children are made in tab order: the dialog manager tabs in the order they were made.
     int id = FirstControlId;
-    for (TControl* control : ControlsInTabOrder(Form))
+    for (TNativeControl* control : InTabOrder(Form))
         CreateChild(*control, window, id++);
 }
 
@@ -353,8 +357,8 @@ bool LinksAreTabStops() {
     return false;
 }
 
-void DestroyHandle(TControl& Control) {
-    const ::HWND window = WindowOf(Control);
+void DestroyHandle(HWND Handle) {
+    const ::HWND window = WindowOf(Handle);
     TNative* native = NativeOf(window);
     if (native && native->ClassProcedure)
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(native->ClassProcedure));
@@ -364,24 +368,24 @@ void DestroyHandle(TControl& Control) {
         DeleteObject(native->Background);
         delete native;
     }
-    Control.Handle = nullptr;
 }
 
-void SetVisible(TControl& Control, bool Visible) {
-    if (dynamic_cast<TForm*>(&Control) && Visible) {
-        ShowWindow(WindowOf(Control), SW_SHOWNORMAL);
-        SetForegroundWindow(WindowOf(Control));
+void SetVisible(HWND Handle, bool Visible) {
+    const ::HWND window = WindowOf(Handle);
+    if (const TNative* native = NativeOf(window); native && native->Form && Visible) {
+        ShowWindow(window, SW_SHOWNORMAL);
+        SetForegroundWindow(window);
     } else {
-        ShowWindow(WindowOf(Control), Visible ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(window, Visible ? SW_SHOWNA : SW_HIDE);
     }
 }
 
-void SetBounds(TControl& Control) {
-    MoveToBounds(Control);
+void SetBounds(HWND Handle, const TBounds& Bounds) {
+    MoveToBounds(WindowOf(Handle), Bounds);
 }
 
 // In the work area, the taskbar left out, as Windows centres.
-void CentreOnScreen(TForm& Form) {
+void CentreOnScreen(HWND Form) {
     RECT work, frame;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
     GetWindowRect(WindowOf(Form), &frame);
@@ -391,12 +395,12 @@ void CentreOnScreen(TForm& Form) {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MoveForm(TForm& Form, int Left, int Top) {
+void MoveForm(HWND Form, int Left, int Top) {
     SetWindowPos(WindowOf(Form), nullptr, Left, Top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SetFocus(TControl& Control) {
+void SetFocus(HWND Control) {
     GiveFocusTo(WindowOf(Control));
 }
 

@@ -4,21 +4,20 @@
 // Windows' own HWND is ::HWND here; the library's is vcl::HWND.
 
 #include "NativeLook.h"
-#include "TControl.h"
 
 #include <windows.h>
 
 namespace vcl::win32 {
 
-inline ::HWND WindowOf(const TControl& Control) {
-    return reinterpret_cast<::HWND>(Control.Handle);
+inline ::HWND WindowOf(vcl::HWND Handle) {
+    return reinterpret_cast<::HWND>(Handle);
 }
 inline vcl::HWND HandleOf(::HWND Window) {
     return reinterpret_cast<vcl::HWND>(Window);
 }
 
-// A plain colour as GDI takes it; a control's system colours are resolved first
-// (TControl::ShownColor).
+// A plain colour as GDI takes it; a control's system colours are resolved first (its look
+// has them so).
 COLORREF ToColorRef(TColor Color);
 
 // The room a multi-line edit leaves beside its text on each side, in device pixels: what

@@ -60,7 +60,7 @@ int TextWidth(const TNativeFont& Font, std::string_view Text) {
 }
 
 // A memo's edit box has a sunken client edge, and its margins beside the text.
-TExtent EditTextRoom(const TControl& Edit) {
+TExtent EditTextRoom(const TBounds& Edit) {
     return {Edit.Width - 2 * (GetSystemMetrics(SM_CXEDGE) + win32::EditTextMargin),
             Edit.Height - 2 * GetSystemMetrics(SM_CYEDGE)};
 }
