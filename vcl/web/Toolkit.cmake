@@ -40,13 +40,12 @@ foreach(style Regular Bold Italic BoldItalic)
     list(APPEND VCL_FIRST_FRAME_FONTS "${VCL_LIBERATION_SANS_${style}}")
 endforeach()
 
-# vcl_add_first_frame(writer page template output): OUTPUT, the page TEMPLATE with the first
-# frame of a window, written at build time by WRITER, an executable that calls
-# vcl::web::WriteFirstFrame (FirstFrameWriter.h) and is built here to run in Node.js.
+# vcl_add_first_frame(writer template output): OUTPUT, the page TEMPLATE with the first frame
+# of a window, written at build time by WRITER, an executable that lays its form out for each
+# density (vcl_writer_begin, then the form loaded) and then writes it (vcl_writer_write), built
+# here to run in Node.js with FrameWriterLibrary.js.
 function(vcl_add_first_frame writer template output)
     find_program(NODE node REQUIRED)
-    target_sources(${writer} PRIVATE "${PROJECT_SOURCE_DIR}/vcl/web/FirstFrameWriter.cpp")
-    target_include_directories(${writer} PRIVATE "${PROJECT_SOURCE_DIR}/vcl/web")
     set_target_properties(${writer} PROPERTIES VCL_FIRST_FRAME_WRITER ON)
     set_property(TARGET ${writer} APPEND PROPERTY LINK_DEPENDS
         "${PROJECT_SOURCE_DIR}/vcl/web/VclPage.js" "${PROJECT_SOURCE_DIR}/vcl/web/FrameWriterLibrary.js")

@@ -38,7 +38,7 @@ mergeInto(LibraryManager.library, {
         const title = first.querySelector(".vcl-caption");
         if (title.textContent != spec.text)
           title.textContent = spec.text;
-        VclPage.configure(drawn, Object.assign({}, spec, { text: "" }));
+        VclPage.configure(drawn, Object.assign({}, spec, { text: null }));
         drawn.vclWindow = first;
         return drawn;
       }

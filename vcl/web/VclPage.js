@@ -91,8 +91,9 @@ var VclPage = (function () {
       if (element.style.getPropertyValue(property) != value)
         element.style.setProperty(property, value);
     }
-    // A panel's text is where it starts: what was typed into a first frame's stays.
-    if (element.textContent != spec.text)
+    // A panel's text is where it starts: what was typed into a first frame's stays. A form's
+    // caption is its window's (makeWindow), not its own.
+    if (spec.text != null && element.textContent != spec.text)
       element.textContent = spec.text;
     return element;
   }
@@ -108,7 +109,7 @@ var VclPage = (function () {
     const title = document.createElement("h1");
     title.className = "vcl-caption";
     title.textContent = spec.text;
-    const form = makeElement(document, Object.assign({}, spec, { text: "" }));
+    const form = makeElement(document, Object.assign({}, spec, { text: null }));
     frame.append(title, form);
     return frame;
   }

@@ -4,8 +4,6 @@
 // looks, by VclPage.js, which places it in CSS pixels from the device pixels given here.
 
 #include "NativeClasses.h"
-#include "TForm.h"
-#include "TabOrder.h"
 #include "WebMemo.h"
 #include "WebPage.h"
 #include "WebText.h"
@@ -21,11 +19,16 @@ namespace vcl::widgetset {
 
 namespace {
 
-// The controls that have an element, by its handle.
+// The controls that have an element, by its handle; the forms' captions, by theirs.
 std::unordered_map<int, TControl*> LiveControls;
+std::unordered_map<int, std::string> FormCaptions;
 
-int HandleNumber(const TControl& Control) {
-    return static_cast<int>(reinterpret_cast<std::intptr_t>(Control.Handle));
+int HandleNumber(HWND Handle) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(Handle));
+}
+
+HWND HandleOf(int Number) {
+    return reinterpret_cast<HWND>(static_cast<std::intptr_t>(Number));
 }
 
 // A plain colour; a control's system colours are resolved first (TControl::ShownColor).
@@ -52,16 +55,17 @@ struct TElement {
     int LineHeight = 0;
 };
 
-TElement MemoElement(TMemo& Memo, const TNativeLook& Look) {
+TElement MemoElement(const TNativeControl& Memo) {
+    const TNativeLook& Look = Memo.Look;
     return {"textarea",
             "background:" + CssColor(Look.Background) + ";border:" +
                 std::to_string(web::MemoBorder) + "px solid #7a7a7a;padding:" +
                 std::to_string(web::MemoPadding) + "px;resize:none;overflow:hidden;",
-            Memo.Text("\n")};
+            JoinLines(Look.Lines, "\n")};
 }
 
-TElement ButtonElement(TButton& Button, const TNativeLook&) {
-    return {"button", "padding:0;", Button.Caption};
+TElement ButtonElement(const TNativeControl& Button) {
+    return {"button", "padding:0;", Button.Look.Caption};
 }
 
 const char* CssAlignment(TAlignment Alignment) {
@@ -76,54 +80,52 @@ const char* CssAlignment(TAlignment Alignment) {
     return "left";
 }
 
-TElement StaticTextElement(TStaticText& Text, const TNativeLook& Look) {
+TElement StaticTextElement(const TNativeControl& Text) {
+    const TNativeLook& Look = Text.Look;
     // The line is as high as its font's box, as the text was measured: an engine's own
     // "normal" line may be a pixel higher, past the control's bottom.
     std::string css = "display:block;white-space:nowrap;overflow:hidden;";
     css += std::string("text-align:") + CssAlignment(Look.Alignment) + ";";
     if (Look.FillsBackground)
         css += "background:" + CssColor(Look.Background) + ";";
-    return {Look.LinkAddress.empty() ? "div" : "a", css, Text.Caption,
-            TextLineHeight(Look.Font)};
+    return {Look.LinkAddress.empty() ? "div" : "a", css, Look.Caption, TextLineHeight(Look.Font)};
 }
 
 // The element of each control class.
 constexpr std::array NativeClasses{
-    NativeClass<MemoElement>(),
-    NativeClass<ButtonElement>(),
-    NativeClass<StaticTextElement>(),
+    TNativeClass<TElement()>{MemoClassName, MemoElement},
+    TNativeClass<TElement()>{ButtonClassName, ButtonElement},
+    TNativeClass<TElement()>{StaticTextClassName, StaticTextElement},
 };
 static_assert(CoversControlClasses(NativeClasses));
 
 // What VclPage makes an element from, as JSON.
-std::string ElementSpec(const TControl& Control, const TNativeLook& Look, const TElement& Element,
-                        bool Visible) {
+std::string ElementSpec(const TNativeLook& Look, const TElement& Element) {
     using web::JsonString;
-    return "{\"name\":" + JsonString(Control.Name) + ",\"tag\":" + JsonString(Element.Tag) +
+    return "{\"name\":" + JsonString(Look.Name) + ",\"tag\":" + JsonString(Element.Tag) +
            ",\"css\":" + JsonString(Element.Css + CssFont(Look.Font)) +
            ",\"family\":" + JsonString(Look.Font.Name) + ",\"text\":" + JsonString(Element.Text) +
            ",\"accessibleName\":" + JsonString(Look.AccessibleName) +
            ",\"address\":" + JsonString(Look.LinkAddress) +
            ",\"tabStop\":" + (Look.TabStop ? "true" : "false") +
-           ",\"visible\":" + (Visible ? "true" : "false") + "}";
+           ",\"visible\":" + (Look.Visible ? "true" : "false") + "}";
 }
 
-void Place(const TControl& Control, int FontPixels, int LineHeight) {
-    vcl_place_element(HandleNumber(Control), Control.Left, Control.Top, Control.Width,
-                      Control.Height, FontPixels, LineHeight);
+void Place(int Handle, const TBounds& Bounds, int FontPixels, int LineHeight) {
+    vcl_place_element(Handle, Bounds.Left, Bounds.Top, Bounds.Width, Bounds.Height, FontPixels,
+                      LineHeight);
 }
 
-void CreateChild(TControl& Control, int Form) {
-    const TNativeLook look = Control.Look();
-    TElement element = NativeClassOf(NativeClasses, Control, "web").Make(Control, look);
+void CreateChild(TNativeControl& Control, int Form) {
+    const TNativeLook& look = Control.Look;
+    TElement element = NativeClassOf(NativeClasses, Control, "web").Make(Control);
     element.Css = "position:absolute;box-sizing:border-box;margin:0;" + element.Css;
     if (look.Cursor == crHandPoint)
         element.Css += "cursor:pointer;";
-    const int handle =
-        vcl_create_element(Form, ElementSpec(Control, look, element, Control.Visible).c_str());
-    Control.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
-    LiveControls[handle] = &Control;
-    Place(Control, look.Font.PixelHeight, element.LineHeight);
+    const int handle = vcl_create_element(Form, ElementSpec(look, element).c_str());
+    Control.Handle = HandleOf(handle);
+    LiveControls[handle] = Control.Control;
+    Place(handle, look.Bounds, look.Font.PixelHeight, element.LineHeight);
 }
 
 } // namespace
@@ -132,7 +134,7 @@ void CreateChild(TControl& Control, int Form) {
 // number that names no live control (a script's guess, one since destroyed) does nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_click(int Handle) {
     if (const auto control = LiveControls.find(Handle); control != LiveControls.end())
-        control->second->Click();
+        ControlClicked(*control->second);
 }
 
 // A link is a tab stop, as on the web; made after the window's own tab stops, it comes
@@ -141,43 +143,47 @@ bool LinksAreTabStops() {
     return true;
 }
 
-void CreateFormHandle(TForm& Form) {
-    const TNativeLook look = Form.Look();
-    const TElement window{
-        "div", "position:relative;overflow:hidden;flex:none;background:" +
-                   CssColor(look.Background) + ";",
-        Form.Caption};
-    const int form = vcl_create_element(0, ElementSpec(Form, look, window, true).c_str());
-    Form.Handle = reinterpret_cast<HWND>(static_cast<std::intptr_t>(form));
-    vcl_place_element(form, 0, 0, Form.ClientWidth, Form.ClientHeight, look.Font.PixelHeight, 0);
+void CreateFormHandle(TNativeForm& Form) {
+    TNativeLook look = Form.Window.Look;
+    const TElement window{"div",
+                          "position:relative;overflow:hidden;flex:none;background:" +
+                              CssColor(look.Background) + ";",
+                          look.Caption};
+    // The window is shown by itself (SetVisible).
+    look.Visible = true;
+    const int form = vcl_create_element(0, ElementSpec(look, window).c_str());
+    Form.Window.Handle = HandleOf(form);
+    FormCaptions[form] = look.Caption;
+    Place(form, {0, 0, look.Bounds.Width, look.Bounds.Height}, look.Font.PixelHeight, 0);
     // Elements are made in tab order: the page tabs in the order of its elements.
-    for (TControl* control : ControlsInTabOrder(Form))
+    for (TNativeControl* control : InTabOrder(Form))
         CreateChild(*control, form);
 }
 
-void DestroyHandle(TControl& Control) {
-    LiveControls.erase(HandleNumber(Control));
-    vcl_remove_element(HandleNumber(Control));
-    Control.Handle = nullptr;
+void DestroyHandle(HWND Handle) {
+    LiveControls.erase(HandleNumber(Handle));
+    FormCaptions.erase(HandleNumber(Handle));
+    vcl_remove_element(HandleNumber(Handle));
 }
 
-void SetVisible(TControl& Control, bool Visible) {
-    if (auto* form = dynamic_cast<TForm*>(&Control); form && Visible)
-        vcl_show_form(HandleNumber(Control), web::ToUtf8(form->Caption).c_str());
+void SetVisible(HWND Handle, bool Visible) {
+    if (const auto form = FormCaptions.find(HandleNumber(Handle));
+        form != FormCaptions.end() && Visible)
+        vcl_show_form(form->first, web::ToUtf8(form->second).c_str());
     else
-        vcl_set_element_hidden(HandleNumber(Control), !Visible);
+        vcl_set_element_hidden(HandleNumber(Handle), !Visible);
 }
 
 // The font and the line stay as they were made.
-void SetBounds(TControl& Control) {
-    Place(Control, 0, 0);
+void SetBounds(HWND Handle, const TBounds& Bounds) {
+    Place(HandleNumber(Handle), Bounds, 0, 0);
 }
 
 // The page places its window: centred while it fits, from its edges when it does not.
-void CentreOnScreen(TForm&) {}
-void MoveForm(TForm&, int, int) {}
+void CentreOnScreen(HWND) {}
+void MoveForm(HWND, int, int) {}
 
-void SetFocus(TControl& Control) {
+void SetFocus(HWND Control) {
     vcl_focus_element(HandleNumber(Control));
 }
 

@@ -8,11 +8,11 @@
 namespace vcl::widgetset {
 
 // The page is the one window: a modal dialog already stands above everything on it.
-void ShowMessageBox(const TForm*, std::string_view Caption, std::string_view Text) {
+void ShowMessageBox(HWND, std::string_view Caption, std::string_view Text) {
     vcl_show_dialog(web::ToUtf8(Caption).c_str(), web::ToUtf8(Text).c_str(), 0);
 }
 
-void ShowErrorBox(const TForm*, std::string_view Caption, std::string_view Text) {
+void ShowErrorBox(HWND, std::string_view Caption, std::string_view Text) {
     vcl_show_dialog(web::ToUtf8(Caption).c_str(), web::ToUtf8(Text).c_str(), 1);
 }
 

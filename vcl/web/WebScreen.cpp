@@ -1,6 +1,5 @@
 // The display's density, the system colours and text metrics in a web page, in device pixels.
 
-#include "TControl.h"
 #include "WebMemo.h"
 #include "WebPage.h"
 #include "WebText.h"
@@ -60,7 +59,7 @@ int TextWidth(const TNativeFont& Font, std::string_view Text) {
         Font.Style.Contains(fsItalic), web::ToUtf8(Text).c_str())));
 }
 
-TExtent EditTextRoom(const TControl& Edit) {
+TExtent EditTextRoom(const TBounds& Edit) {
     const double inset = 2 * (web::MemoBorder + web::MemoPadding) * vcl_device_pixel_ratio();
     return {static_cast<int>(std::floor(Edit.Width - inset)),
             static_cast<int>(std::floor(Edit.Height - inset))};
