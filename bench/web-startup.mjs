@@ -4,8 +4,8 @@
 //   node bench/web-startup.mjs [--runs N] [SITE]
 //
 // SITE (default build/web/site, as `cmake --install build/web --prefix build/web/site` lays it)
-// is served on 127.0.0.1 beside a static yardstick page made from the window description: the
-// same texts at the same places, and no script. Each browser opens the two alternately, N
+// is served on 127.0.0.1 beside a static yardstick page: the page's own first frame of the
+// window, and no program. Each browser opens the two alternately, N
 // times each (11 unless told), each time in a fresh context with the cache off. The page's
 // own clock tells, by a script that runs before any of the page's: "ready" is the first
 // moment that "Solve it" is what a click at its middle reaches and that click will be
@@ -32,47 +32,9 @@ if (!fs.existsSync(path.join(site, "index.html")))
     throw new Error(`no page in ${site}: build and install the web preset first`);
 const { launch, serve } = await import(pathToFileURL(path.join(root, "build/web/tests/web/browsers.mjs")));
 
-// --- the yardstick: the description's controls, laid out as the page lays them at 96 dpi
-const description = fs.readFileSync(path.join(root, "ui/U_Quorvane.dfm"), "latin1");
-const quoted = text => text.replaceAll("''", "'");
-function controls() {
-    const found = [];
-    for (const block of description.split(/\n  object /).slice(1)) {
-        const value = name => block.match(new RegExp(`\\n\\s*${name} = (.*)`))?.[1];
-        const lines = block.match(/Lines\.Strings = \(([\s\S]*?)\)\n/)?.[1];
-        found.push({
-            kind: block.match(/^\w+: (\w+)/)[1],
-            left: Number(value("Left")), top: Number(value("Top")),
-            width: Number(value("Width")), height: Number(value("Height")),
-            fontHeight: -Number(value("Font.Height") ?? -14),
-            color: Number(value("Color") ?? 0),
-            hidden: value("Visible") === "False",
-            text: lines ? [...lines.matchAll(/'((?:[^']|'')*)'/g)].map(m => quoted(m[1])).join("\n")
-                        : quoted(value("Caption")?.slice(1, -1) ?? ""),
-        });
-    }
-    return found;
-}
-const escape = text => text.replace(/[&<>"]/g, c => `&#${c.charCodeAt(0)};`);
-// At 96 dpi the window's font is 11 px, whose "0" is 12 px high in Liberation Sans.
-function yardstick(factor = 12 / 16) {
-    const px = value => `${Math.trunc(value * factor)}px`;
-    const colour = value => `rgb(${value & 255},${(value >> 8) & 255},${(value >> 16) & 255})`;
-    const parts = controls().map(c => {
-        const place = `position:absolute;box-sizing:border-box;margin:0;left:${px(c.left)};top:${px(c.top)};` +
-                      `width:${px(c.width)};height:${px(c.height)};font:${px(c.fontHeight)} Arial, "Liberation Sans", sans-serif;`;
-        if (c.kind === "TMemo")
-            return `<textarea style="${place}background:${colour(c.color)};resize:none"${c.hidden ? " hidden" : ""}>${escape(c.text)}</textarea>`;
-        if (c.kind === "TButton")
-            return `<button style="${place}padding:0">${escape(c.text)}</button>`;
-        return `<a href="#" style="${place}display:block;text-align:center;color:blue;font-weight:bold">${escape(c.text)}</a>`;
-    });
-    return `<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>The Quorvane Problem</title>
-<style>body{margin:0;min-height:100vh;display:flex;background:#5a6b7d}main{margin:auto;padding:12px}</style></head>
-<body><main><h1 style="margin:0;font:15px/30px sans-serif;background:#fff">The Quorvane Problem</h1>
-<div style="position:relative;width:${px(888)};height:${px(633)};background:#f0f0f0">${parts.join("")}</div></main></body></html>`;
-}
-const staticPage = yardstick();
+// --- the yardstick: the page's own first frame of the window, which the program writes into
+// it at build time, without the program: its inline script goes, the frame's placing stays.
+const staticPage = fs.readFileSync(path.join(site, "index.html"), "utf8").replace(/<script>[\s\S]*?<\/script>/g, "");
 const server = await serve(address => {
     const name = path.basename(address) || "index.html";
     return name === "yardstick.html" ? { type: "text/html", body: staticPage } : path.join(site, name);
@@ -123,7 +85,7 @@ function clock() {
     function check() {
         if (times.up)
             return;
-        const button = [...document.querySelectorAll("button")].find(b => b.textContent === "Solve it");
+        const button = document.querySelector("main .vcl-window button");
         if (!button)
             return;
         const r = button.getBoundingClientRect();
