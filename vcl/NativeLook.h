@@ -2,11 +2,12 @@
 
 // What a backend makes a native control from: everything the form decides about how the
 // control looks and acts, as plain values, so that no backend decides any of it again, and
-// asks the face nothing more.
+// asks the face nothing more. Nothing here calls into the face.
 
 #include "Graphics.h"
 #include "Scaling.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,7 +74,12 @@ struct TNativeLook {
 };
 
 // Lines as one text, joined by LineBreak (the toolkit's: "\r\n" on Windows).
-std::string JoinLines(const std::vector<std::string>& Lines, std::string_view LineBreak);
+inline std::string JoinLines(const std::vector<std::string>& Lines, std::string_view LineBreak) {
+    std::string text;
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+        text.append(i ? LineBreak : "").append(Lines[i]);
+    return text;
+}
 
 // A form or control as a backend is to make it: the face's object, which the backend only
 // hands back in the calls into the face (WidgetSet.h), its look, and the handle the backend
@@ -93,6 +99,16 @@ struct TNativeForm {
 };
 
 // Form's controls in tab order (by TabIndex).
-std::vector<TNativeControl*> InTabOrder(TNativeForm& Form);
+inline std::vector<TNativeControl*> InTabOrder(TNativeForm& Form) {
+    std::vector<TNativeControl*> controls;
+    for (TNativeControl& control : Form.Controls)
+        controls.push_back(&control);
+    // By hand: the web build's standard library has no std::ranges algorithms yet.
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const TNativeControl* a, const TNativeControl* b) {
+                         return a->Look.TabIndex < b->Look.TabIndex;
+                     });
+    return controls;
+}
 
 } // namespace vcl

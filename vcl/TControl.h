@@ -65,8 +65,8 @@ public:
     // its place in the tab order, which the form gives).
     virtual TNativeLook Look() const;
 
-    // Runs OnClick, as the backend does when the user clicks the control. What the handler
-    // throws goes to the application object, which shows it.
+    // Runs OnClick, as the backend has it done when the user clicks the control
+    // (ControlClicked). What the handler throws goes to the application object, which shows it.
     void Click();
 
     const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;

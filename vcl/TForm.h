@@ -39,13 +39,13 @@ public:
     // visible tab stop takes the keyboard.
     void Show();
     void Close();
-    // The backend's word that the client area now has that size, in device pixels: the
-    // docked controls follow it.
+    // The client area now has that size, in device pixels (the backend's word, through
+    // FormClientResized): the docked controls follow it.
     void ClientResized(int NewClientWidth, int NewClientHeight);
     // Lays the form out again for a display of NewPPI pixels per inch, from its description's
     // layout, as if it had loaded there: its client size and font, its controls' bounds and
-    // fonts. For the backend to call when the form's window moves to a display of another
-    // density; it then gives the native controls these values.
+    // fonts. The backend asks for it (FormDensityChanged) when the form's window moves to a
+    // display of another density, and gives the native controls the new looks.
     void ScaleForPPI(int NewPPI);
 
     // The desktop's value of a system colour; or its classic light value, for all of them at

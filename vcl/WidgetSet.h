@@ -91,17 +91,13 @@ bool OpenDocument(HWND Owner, const char* File, const char* Parameters, const ch
 
 // The user clicked the control, or pressed it from the keyboard: its OnClick runs.
 void ControlClicked(TControl& Control);
-// The user asked to close the form's window: the face decides what that means (it hides
-// the form, and ends the program with the main one).
+// The user asked to close the form's window: the face decides what closing does.
 void FormCloseAsked(TForm& Form);
-// The form's client area now has that size, in device pixels: the docked controls follow,
-// through SetBounds.
+// The form's client area is now that size, in device pixels: its docked controls follow.
 void FormClientResized(TForm& Form, int ClientWidth, int ClientHeight);
-// The form's window has moved to a display of PixelsPerInch: the face lays the form out
-// anew, as if it had loaded there, and returns the new looks of the form and its controls
-// with their handles, for the backend to give the native ones their fonts and places.
+// The form's window moved to a display of that density: the form laid out anew, as looks.
 TNativeForm FormDensityChanged(TForm& Form, int PixelsPerInch);
-// The plain colour that Color is drawn in on the form: a system colour as the form shows it.
+// The plain colour that Color is drawn in on the form, a system colour as the form shows it.
 TColor FormShownColor(const TForm& Form, TColor Color);
 
 } // namespace vcl::widgetset
