@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 TEST(CodePage1252, ReadsEachByteAsWindowsDoes) {
@@ -12,6 +14,18 @@ TEST(CodePage1252, ReadsEachByteAsWindowsDoes) {
     };
     for (const auto& [byte, character] : table)
         EXPECT_EQ(vcl::FromCodePage1252(byte), character) << "byte " << int{byte};
+}
+
+// One, two and three bytes of UTF-8 a character, the unused codes as themselves.
+TEST(CodePage1252, TextsInUtf8) {
+    const std::pair<std::string_view, std::string_view> table[] = {
+        {"", ""},
+        {"you\x92ll", "you\xE2\x80\x99ll"},
+        {"caf\xE9 \x80\x81", "caf\xC3\xA9 \xE2\x82\xAC\xC2\x81"},
+        {std::string_view("a\0b", 3), std::string_view("a\0b", 3)},
+    };
+    for (const auto& [text, utf8] : table)
+        EXPECT_EQ(vcl::Utf8FromCodePage1252(text), utf8) << text;
 }
 
 } // namespace

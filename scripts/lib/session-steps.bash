@@ -1,7 +1,7 @@
 # The steps of a desktop session with Quorvane, shared by the Linux and the Wine drivers
 # (scripts/desktop-session-linux, scripts/desktop-session-wine). A driver parses its options
-# into check, dpi, size and window_manager, sets program and shots, sources this, defines
-# its hooks and calls run_session:
+# into check, dpi, size and window_manager, sets program, describe_window (the
+# describe-window command) and shots, sources this, defines its hooks and calls run_session:
 #
 #   platform_start        starts the display and sets run, the command that starts the program
 #   platform_window_found the client area's place once the window is up (X, Y, WIDTH, HEIGHT)
@@ -12,16 +12,17 @@
 #   platform_answer_again checks of the second box
 #   platform_finished     checks after the footer's click
 #
-# Places, colours and texts come from the program's window description.
+# Places, colours and texts come from the program's window description, as describe-window
+# reads it.
 
 source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.bash"
 
 readonly answer="Between 100 and 999 I counted 320 odd numbers with no repeated digits."
-description_file="$(dirname "${BASH_SOURCE[0]}")/../../ui/U_Quorvane.dfm"
 {
     IFS= read -r title
     IFS= read -r design_width
     IFS= read -r design_height
+    IFS= read -r design_dpi
     IFS= read -r puzzle_place
     IFS= read -r explanation_place
     IFS= read -r button_place_stored
@@ -33,13 +34,13 @@ description_file="$(dirname "${BASH_SOURCE[0]}")/../../ui/U_Quorvane.dfm"
     IFS= read -r puzzle_start
     IFS= read -r explanation_start
     IFS= read -r button_caption
-} < <("$(dirname "${BASH_SOURCE[0]}")/window-description" "$description_file" Form1.Caption \
-    Form1.ClientWidth Form1.ClientHeight Memo1.place Memo2.place SolveBtn.place StaticText1.place \
-    Memo1.Color Memo2.Color StaticText1.Font.Color StaticText1.Caption Memo1.Lines.Strings \
-    Memo2.Lines.Strings SolveBtn.Caption)
-[[ -n "$button_caption" ]] || { echo "cannot read $description_file" >&2; exit 2; }
+} < <("$(dirname "${BASH_SOURCE[0]}")/window-description" "$describe_window" Form1.Caption \
+    Form1.ClientWidth Form1.ClientHeight Form1.PixelsPerInch Memo1.place Memo2.place SolveBtn.place \
+    StaticText1.place Memo1.Color Memo2.Color StaticText1.Font.Color StaticText1.Caption \
+    Memo1.Lines.Strings Memo2.Lines.Strings SolveBtn.Caption)
+[[ -n "$button_caption" ]] || { echo "cannot read the window's description" >&2; exit 2; }
 readonly address=${footer_caption##* }
-readonly title design_width design_height puzzle_colour explanation_colour footer_colour
+readonly title design_width design_height design_dpi puzzle_colour explanation_colour footer_colour
 
 take() { screenshot "$shots/$1.png"; }
 

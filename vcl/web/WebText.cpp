@@ -4,36 +4,8 @@
 
 namespace vcl::web {
 
-namespace {
-
-// The UTF-8 bytes of Character, up to three as code page 1252 needs; returns how many.
-std::size_t EncodeUtf8(char32_t Character, char* Out) {
-    if (Character < 0x80) {
-        Out[0] = static_cast<char>(Character);
-        return 1;
-    }
-    if (Character < 0x800) {
-        Out[0] = static_cast<char>(0xC0 | (Character >> 6));
-        Out[1] = static_cast<char>(0x80 | (Character & 0x3F));
-        return 2;
-    }
-    Out[0] = static_cast<char>(0xE0 | (Character >> 12));
-    Out[1] = static_cast<char>(0x80 | ((Character >> 6) & 0x3F));
-    Out[2] = static_cast<char>(0x80 | (Character & 0x3F));
-    return 3;
-}
-
-} // namespace
-
-// Sized once and written in place: no call in the loop that may throw, so none that needs
-// Emscripten's exception trampolines.
 std::string ToUtf8(std::string_view Text) {
-    std::string utf8(Text.size() * 3, '\0');
-    std::size_t length = 0;
-    for (const char c : Text)
-        length += EncodeUtf8(FromCodePage1252(static_cast<unsigned char>(c)), utf8.data() + length);
-    utf8.resize(length);
-    return utf8;
+    return Utf8FromCodePage1252(Text);
 }
 
 // Written in place, as ToUtf8 is.
