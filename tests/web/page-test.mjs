@@ -11,6 +11,7 @@
 // places the page must show.
 
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -25,17 +26,17 @@ fs.mkdirSync(shotsDir, { recursive: true });
 const shot = (tab, name) => tab.screenshot(path.join(shotsDir, `${name.replaceAll(" ", "-")}.png`));
 
 const Answer = "Between 100 and 999 I counted 320 odd numbers with no repeated digits.";
-const Address = "https://quorvane.example.org/";
-const description = fs.readFileSync(descriptionFile, "latin1");
-const block = name => description.split(`object ${name}:`)[1].split(/\n  end/)[0];
-const descriptionLines = name => {
-    const lines = block(name).split("Lines.Strings = (")[1].split(")\n")[0];
-    return [...lines.matchAll(/^\s*'((?:[^']|'')*)'/gm)].map(m => m[1].replaceAll("''", "'"));
-};
-const stored = (name, property) => Number(block(name).match(new RegExp(`\\n\\s*${property} = (-?\\d+)`))[1]);
+// The description as the program reads it, from the build's describe-window.
+const description = JSON.parse(execFileSync(process.execPath,
+    [path.join(buildDir, "tools", "describe-window.js"), descriptionFile], { encoding: "utf8" }));
+const component = name => name === description.name ? description : description.children.find(c => c.name === name);
+const stored = (name, property) => component(name).properties[property];
 const placeOf = name => ["Left", "Top", "Width", "Height"].map(property => stored(name, property));
-const puzzleText = descriptionLines("Memo1").join("\n");
-const explanationText = descriptionLines("Memo2").join("\n");
+const puzzleText = stored("Memo1", "Lines.Strings").join("\n");
+const explanationText = stored("Memo2", "Lines.Strings").join("\n");
+const formCaption = stored("Form1", "Caption");
+const footerCaption = stored("StaticText1", "Caption");
+const Address = footerCaption.match(/https?:\/\/\S+/)[0];
 
 // The site at the top, the test pages under /test/ (those of the description's variants in
 // the build's test/, the others beside the program), the site without its module under
@@ -126,11 +127,12 @@ const active = tab => tab.evaluate(() => {
 // many device pixels, as Qt measures it: the font's ascent and descent, each rounded.
 const zeroOfLiberationSans = { 11: 12, 14: 16, 22: 25 };
 // Places in device pixels, at a ratio of the page's ppi: each within a pixel of the stored
-// value times "0"'s height over the stored 16.
+// value times "0"'s height over the stored text height.
 async function checkPlaces(tab, scale, names) {
     const ppi = Math.round(96 * scale);
-    const zero = zeroOfLiberationSans[Math.trunc(14 * ppi / 120)];
-    const rule = value => value * zero / 16;
+    const fontPixels = Math.trunc(-stored("Form1", "Font.Height") * ppi / stored("Form1", "PixelsPerInch"));
+    const zero = zeroOfLiberationSans[fontPixels];
+    const rule = value => value * zero / stored("Form1", "TextHeight");
     const places = await tab.evaluate((selector, scale) => {
         const form = document.querySelector(selector).getBoundingClientRect();
         const place = e => {
@@ -171,9 +173,9 @@ for (const scale of scales) {
     }
 
     await check("the page is titled with the form's caption, also its heading", async () => {
-        assert.equal(await tab.evaluate(() => document.title), "The Quorvane Problem");
+        assert.equal(await tab.evaluate(() => document.title), formCaption);
         assert.deepEqual(await tab.evaluate(() => [...document.querySelectorAll("h1")].map(h => h.textContent)),
-                         ["The Quorvane Problem"]);
+                         [formCaption]);
     });
     await check("the page has its icon and a description", async () => {
         const icons = await tab.evaluate(() => [...document.querySelectorAll("link[rel=icon]")].map(l => [l.type, l.href]));
@@ -189,7 +191,7 @@ for (const scale of scales) {
     await check("axe finds nothing at start", async () => assert.deepEqual(await axeViolations(tab), []));
     await check("both panels hold their texts exactly", async () => {
         const memos = await tab.evaluate(() => [...document.querySelectorAll("textarea")].map(e => [e.value, e.getAttribute("aria-label")]));
-        assert.deepEqual(memos, [[puzzleText, "Puzzle"], [explanationText, "Explanation"]]);
+        assert.deepEqual(memos, [[puzzleText, stored("Memo1", "AccessibleName")], [explanationText, stored("Memo2", "AccessibleName")]]);
     });
     await check("the puzzle has the focus, its caret at the start; the explanation is hidden", async () => {
         const focus = await tab.evaluate(() => [document.activeElement.tagName,
@@ -199,7 +201,7 @@ for (const scale of scales) {
     });
     await check("Tab passes the hidden explanation, then reaches the footer's link", async () => {
         await tab.press("Tab");
-        assert.equal(await active(tab), "Solve it");
+        assert.equal(await active(tab), stored("SolveBtn", "Caption"));
         await tab.press("Tab");
         const footer = await tab.evaluate(() => {
             const e = document.activeElement, style = getComputedStyle(e);
@@ -207,7 +209,7 @@ for (const scale of scales) {
                     style.fontWeight, style.textDecorationLine, style.color, style.textAlign];
         });
         assert.deepEqual(footer, ["A", Address, "_blank", "noopener noreferrer",
-                                  "Copyright (C) 2026, The Quorvane Project, https://quorvane.example.org/",
+                                  footerCaption,
                                   "pointer", "700", "underline", "rgb(0, 0, 255)", "center"]);
         const docked = await tab.evaluate(selector => {
             const form = document.querySelector(selector).getBoundingClientRect();
@@ -307,8 +309,8 @@ const caption = tab => tab.evaluate(() => document.querySelector("main .vcl-wind
 const variants = [
     { name: "as-built" },
     { name: "coded-captions", expect: (looks, title) => {
-        assert.equal(title, "The Quorvane Problem");
-        assert.equal(looks.find(l => l.name === "SolveBtn").text, "Solve it");
+        assert.equal(title, formCaption);
+        assert.equal(looks.find(l => l.name === "SolveBtn").text, stored("SolveBtn", "Caption"));
     } },
     { name: "footer-without-handler", expect: looks => assert.equal(looks.find(l => l.name === "StaticText1").tag, "DIV") },
     { name: "footer-undocked", expect: looks => {
