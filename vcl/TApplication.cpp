@@ -9,11 +9,8 @@
 
 namespace vcl {
 
-namespace {
-TApplication TheApplication;
-} // namespace
-
-TApplication* Application = &TheApplication;
+// Made before main and never destroyed (see TApplication).
+TApplication* Application = new TApplication;
 
 void TApplication::Initialize() {
     Title = ApplicationTitleFrom(widgetset::ExecutableFile());
@@ -37,7 +34,6 @@ void TApplication::Run() {
         return;
     MainForm->Show();
     widgetset::RunMessageLoop();
-    // Freed here, while the toolkit is whole; at exit its own globals may already be gone.
     DestroyComponents();
     widgetset::FinalizeApplication();
     initialized = false;
