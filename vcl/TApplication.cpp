@@ -6,6 +6,7 @@
 #include "core/ApplicationTitle.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace vcl {
 
@@ -62,6 +63,12 @@ void HandleException(const std::exception& E) {
 void FormClosed(const TForm& Form) {
     if (Application->MainForm == &Form)
         Application->Terminate();
+}
+
+// The windows are left to the session, which takes them down with the process: doing it here
+// would only hold the session up (under Wine with no window manager, a second a window).
+void SessionEnded() {
+    std::exit(0);
 }
 
 } // namespace vcl

@@ -1,6 +1,7 @@
 // Forms and controls as Win32 windows: a window class for the form, and EDIT, BUTTON and
 // STATIC controls made from their controls' properties, children of the form's window.
 
+#include "ApplicationHooks.h"
 #include "Exceptions.h"
 #include "NativeClasses.h"
 #include "TForm.h"
@@ -206,6 +207,11 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
         // The face decides what closing means: it hides the form, and ends the program with
         // the main one.
         static_cast<TForm&>(native->Control).Close();
+        return 0;
+    case WM_ENDSESSION:
+        // Windows may end the process any time after this returns: the program ends first.
+        if (WParam)
+            SessionEnded();
         return 0;
     default:
         break;
