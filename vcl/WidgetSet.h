@@ -77,9 +77,10 @@ void SetFocus(TControl& Control);
 
 // --- dialogs
 
-// A modal box with Caption, Text and one OK button, centred on the screen; returns once it
-// is dismissed. It belongs to Owner's window (the desktop keeps it above that window), or to
-// none when Owner is null or has no window. An error box carries the platform's error icon.
+// A modal box with Caption, Text and one OK button, centred over Owner's window (on the
+// screen when it has none); returns once it is dismissed. It belongs to Owner's window (the
+// desktop keeps it above that window), or to none when Owner is null or has no window. An
+// error box carries the platform's error icon.
 void ShowMessageBox(const TForm* Owner, std::string_view Caption, std::string_view Text);
 void ShowErrorBox(const TForm* Owner, std::string_view Caption, std::string_view Text);
 
