@@ -62,6 +62,22 @@ TEST(TestFormWindow, ADesignedPositionIsWhereTheWindowOpens) {
     EXPECT_EQ(WidgetOf(form.get())->frameGeometry().topLeft(), QPoint(130, 90));
 }
 
+// Over a form away from the screen's middle, a box it owns opens over that form's middle, as a
+// window manager places a dialog; one that no form owns, in the screen's.
+TEST(TestFormWindow, ABoxOpensCentredOverItsOwner) {
+    auto form = ShownTestForm("  Position = poDesigned\n  Left = 130\n  Top = 90\n");
+    const QWidget* window = WidgetOf(form.get());
+    for (const TForm* owner : std::initializer_list<const TForm*>{form.get(), nullptr}) {
+        SCOPED_TRACE(owner ? "owned" : "unowned");
+        const auto box = AnswerMessageBox([owner] {
+            vcl::widgetset::ShowMessageBox(owner, "Test", "A sentence as long as an answer is");
+        });
+        ASSERT_TRUE(box) << "no message box appeared";
+        EXPECT_EQ(box->centre,
+                  owner ? window->frameGeometry().center() : window->screen()->geometry().center());
+    }
+}
+
 TEST(TestFormWindow, AScreenCentredOneOpensInTheMiddle) {
     auto form = ShownTestForm("  Position = poScreenCenter\n  Left = 130\n  Top = 90\n");
     const QWidget* window = WidgetOf(form.get());

@@ -13,5 +13,8 @@ class TForm;
 void HandleException(const std::exception& E);
 // A form was closed: closing the main form ends the message loop.
 void FormClosed(const TForm& Form);
+// The desktop session is ending, and may end the process as soon as the backend returns: the
+// program ends now, with exit status 0, whatever it was doing (a box may be up).
+[[noreturn]] void SessionEnded();
 
 } // namespace vcl

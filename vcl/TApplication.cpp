@@ -6,14 +6,12 @@
 #include "core/ApplicationTitle.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace vcl {
 
-namespace {
-TApplication TheApplication;
-} // namespace
-
-TApplication* Application = &TheApplication;
+// Made before main and never destroyed (see TApplication).
+TApplication* Application = new TApplication;
 
 void TApplication::Initialize() {
     Title = ApplicationTitleFrom(widgetset::ExecutableFile());
@@ -37,7 +35,6 @@ void TApplication::Run() {
         return;
     MainForm->Show();
     widgetset::RunMessageLoop();
-    // Freed here, while the toolkit is whole; at exit its own globals may already be gone.
     DestroyComponents();
     widgetset::FinalizeApplication();
     initialized = false;
@@ -66,6 +63,12 @@ void HandleException(const std::exception& E) {
 void FormClosed(const TForm& Form) {
     if (Application->MainForm == &Form)
         Application->Terminate();
+}
+
+// The windows are left to the session, which takes them down with the process: doing it here
+// would only hold the session up (under Wine with no window manager, a second a window).
+void SessionEnded() {
+    std::exit(0);
 }
 
 } // namespace vcl

@@ -10,7 +10,10 @@ namespace vcl {
 class TForm;
 
 // The program's application object: it owns the forms, knows the main form and runs the
-// message loop.
+// message loop. It is never destroyed: the forms are freed where Run ends, while the toolkit
+// is whole; when the process ends any other way (main returning after an error, the toolkit
+// ending it from inside its loop, the session ending), what is left is left to the system,
+// since static destructors run after the toolkit's own globals may be gone.
 class TApplication : public TComponent {
 public:
     TApplication() : TComponent(nullptr) {}
@@ -38,8 +41,8 @@ public:
         }
     }
 
-    // Shows the main form and dispatches events until it is closed; then frees the forms
-    // and lets go of the display.
+    // Shows the main form and dispatches events until it is closed; then frees the forms,
+    // the newest first, and only then lets go of the display.
     void Run();
     // Ends Run's message loop.
     void Terminate();

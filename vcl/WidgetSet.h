@@ -74,9 +74,10 @@ void SetFocus(HWND Control);
 
 // --- dialogs
 
-// A modal box with Caption, Text and one OK button, centred on the screen; returns once it
-// is dismissed. It belongs to the form's window Owner (the desktop keeps it above that
-// window), or to none when Owner is null. An error box carries the platform's error icon.
+// A modal box with Caption, Text and one OK button, centred over the form's window Owner (on
+// the screen when Owner is null); returns once it is dismissed. It belongs to Owner (the
+// desktop keeps it above that window), or to none. An error box carries the platform's error
+// icon.
 void ShowMessageBox(HWND Owner, std::string_view Caption, std::string_view Text);
 void ShowErrorBox(HWND Owner, std::string_view Caption, std::string_view Text);
 
@@ -99,5 +100,8 @@ void FormClientResized(TForm& Form, int ClientWidth, int ClientHeight);
 TNativeForm FormDensityChanged(TForm& Form, int PixelsPerInch);
 // The plain colour that Color is drawn in on the form, a system colour as the form shows it.
 TColor FormShownColor(const TForm& Form, TColor Color);
+// The desktop session is ending, and may end the process once the backend returns: the
+// program ends now, with exit status 0, whatever it was doing (a box may be up).
+[[noreturn]] void DesktopSessionEnded();
 
 } // namespace vcl::widgetset

@@ -1,5 +1,6 @@
 // The calls a backend makes into the face, the last section of the contract (WidgetSet.h).
 
+#include "ApplicationHooks.h"
 #include "TForm.h"
 #include "WidgetSet.h"
 
@@ -24,6 +25,10 @@ TNativeForm FormDensityChanged(TForm& Form, int PixelsPerInch) {
 
 TColor FormShownColor(const TForm& Form, TColor Color) {
     return Form.ShownColor(Color);
+}
+
+void DesktopSessionEnded() {
+    SessionEnded();
 }
 
 } // namespace vcl::widgetset

@@ -8,6 +8,7 @@
 #   platform_started      checks of the started window
 #   platform_typed        checks once x is typed and Escape pressed in the puzzle
 #   platform_answer       checks of the first box
+#   platform_box_frame    where the box's frame is: "X Y WIDTH HEIGHT"
 #   platform_explained    checks once the explanation shows
 #   platform_answer_again checks of the second box
 #   platform_finished     checks after the footer's click
@@ -87,6 +88,12 @@ expect_readable() {
 
 # Within the half pixel that centring an odd size must give away.
 centred() { (($1 >= ($2 - $3) / 2 - 1 && $1 <= ($2 - $3 + 1) / 2)); }
+# Whether a span from $1, $2 long, has its middle within two pixels of that of the span from
+# $3, $4 long.
+centred_over() {
+    local offset=$((2 * $1 + $2 - 2 * $3 - $4))
+    ((offset >= -4 && offset <= 4))
+}
 
 run_session() {
     mkdir -p "$shots"
@@ -109,13 +116,9 @@ STANDIN
     # The X window is the client area; under Wine the frame that Wine draws lies around it,
     # and under a window manager the manager's.
     sleep 0.5
+    read -r frame_x frame_y frame_width frame_height < <(frame_of "$window")
+    read -r _ _ frame_top _ < <(frame_extents "$window")
     read_client_area "$window"
-    frame_x=$X frame_y=$Y frame_width=$WIDTH frame_height=$HEIGHT
-    if [[ -n "$window_manager" ]]; then
-        read -r frame_left frame_right frame_top frame_bottom < <(frame_extents "$window")
-        frame_x=$((X - frame_left)) frame_y=$((Y - frame_top))
-        frame_width=$((WIDTH + frame_left + frame_right)) frame_height=$((HEIGHT + frame_top + frame_bottom))
-    fi
     $check && platform_window_found
     take 1-started
     if $check; then
@@ -170,13 +173,12 @@ STANDIN
         (($(pixels_of 2-answer "$explanation_colour") == 0)) || fail "the explanation shows while the box is up"
         box_window=$(window_named "Quorvane")
         platform_answer
+        # Over the main window's middle, as a window manager places a dialog.
+        read -r box_x box_y box_width box_height < <(platform_box_frame)
+        centred_over "$box_x" "$box_width" "$frame_x" "$frame_width" &&
+            centred_over "$box_y" "$box_height" "$frame_y" "$frame_height" ||
+            fail "the box's frame is at $box_x,$box_y ($box_width x $box_height), not centred over the window's at $frame_x,$frame_y ($frame_width x $frame_height)"
         if [[ -n "$window_manager" ]]; then
-            box_frame=$(read_client_area "$box_window"
-                read -r left right top bottom < <(frame_extents "$box_window")
-                echo $((X - left)) $((Y - top)) $((WIDTH + left + right)) $((HEIGHT + top + bottom)))
-            read -r box_x box_y box_width box_height <<<"$box_frame"
-            centred "$box_x" "$screen_width" "$box_width" && centred "$box_y" "$screen_height" "$box_height" ||
-                fail "the box's frame is at $box_x,$box_y ($box_width x $box_height), not centred on the screen"
             step "click the main window while the box is up"
             local puzzle_left puzzle_top
             read -r puzzle_left puzzle_top _ <<<"$puzzle_place"

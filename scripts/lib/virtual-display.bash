@@ -65,8 +65,19 @@ read_client_area() {
         -e 's/^ *Absolute upper-left Y: *\(-*[0-9]*\)$/Y=\1/p' -e 's/^ *Width: *\([0-9]*\)$/WIDTH=\1/p' \
         -e 's/^ *Height: *\([0-9]*\)$/HEIGHT=\1/p')"
 }
-# The frame a window manager drew around a window: "LEFT RIGHT TOP BOTTOM".
-frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ','; }
+# The frame a window manager drew around a window: "LEFT RIGHT TOP BOTTOM"; with none, zeros.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ',')
+    echo "${extents:-0 0 0 0}"
+}
+# Where a window is with the frame a window manager drew around it: "X Y WIDTH HEIGHT".
+frame_of() {
+    local X Y WIDTH HEIGHT left right top bottom
+    read_client_area "$1"
+    read -r left right top bottom < <(frame_extents "$1")
+    echo $((X - left)) $((Y - top)) $((WIDTH + left + right)) $((HEIGHT + top + bottom))
+}
 # The windows that X lists after a "window id #" in a property, one a line, in decimal.
 window_ids() { grep -o '0x[0-9a-f]*' | while read -r id; do echo $((id)); done; }
 # The window a window is transient for (a dialog's main window).

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "QtAccessibility.h"
+#include "QtApplicationEnd.h"
 #include "QtApplicationStart.h"
 #include "WidgetSet.h"
 #include "core/PamImages.h"
@@ -66,6 +67,7 @@ void InitializeApplication() {
     if (qEnvironmentVariableIsEmpty("QT_SCREEN_SCALE_FACTORS"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     TheQApplication = qt::StartQApplication(ArgumentCount, Arguments);
+    qt::EndWhenTheDisplayIsLost();
     qt::InstallAccessibleInterfaces();
     QGuiApplication::setDesktopFileName(QStringLiteral(VCL_DESKTOP_FILE_NAME));
     // The loop ends when the face says so, as the main form closes.

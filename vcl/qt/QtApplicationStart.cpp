@@ -1,5 +1,6 @@
 #include "QtApplicationStart.h"
 
+#include "QtApplicationDisplay.h"
 #include "WidgetSet.h"
 #include "core/ApplicationTitle.h"
 
@@ -70,30 +71,11 @@ struct TTriedPlatform {
 };
 std::vector<TTriedPlatform> TriedPlatforms;
 
-std::string Environment(const char* Name) {
-    const char* value = std::getenv(Name);
-    return value ? value : "";
-}
-
 // The display a platform of Qt's would have connected to, in words.
 std::string DisplayOf(const TTriedPlatform& Tried) {
-    const std::string& Platform = Tried.Name;
     if (!Tried.Installed)
-        return "Qt's platform " + Platform + " (it is not installed)";
-    if (Platform == "xcb") {
-        const std::string display = Environment("DISPLAY");
-        return display.empty() ? "an X display (DISPLAY is not set)" : "the X display " + display;
-    }
-    if (Platform.starts_with("wayland")) {
-        std::string display = Environment("WAYLAND_DISPLAY");
-        if (display.empty())
-            display = "wayland-0";
-        std::string words = "the Wayland display " + display;
-        if (!display.starts_with('/') && Environment("XDG_RUNTIME_DIR").empty())
-            words += " (XDG_RUNTIME_DIR is not set)";
-        return words;
-    }
-    return "the display of Qt's platform " + Platform;
+        return "Qt's platform " + Tried.Name + " (it is not installed)";
+    return DisplayInWords(Tried.Name);
 }
 
 std::string UnreachableDisplays(const QString& FatalMessage) {

@@ -3,19 +3,33 @@
 #include "QtConvert.h"
 #include "WidgetSet.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace vcl::widgetset {
 
 namespace {
 
-// A message box that opens centred on the screen. Its size is only known once it is about
-// to be shown, so it is placed then, before it is mapped, and again once it is framed.
+// Centres a box over Area, its frame included as far as the desktop has told it yet. About to
+// be shown, the box has its size, which its native window takes only as it is mapped.
+void CentreOver(QWidget& Box, const QRect& Area) {
+    QWindow* native = Box.windowHandle();
+    QRect frame(QPoint(), Box.size().grownBy(native->frameMargins()));
+    frame.moveCenter(Area.center());
+    native->setFramePosition(frame.topLeft());
+}
+
+// A message box that opens centred over its owner's window, as a window manager places a
+// dialog, or on the screen when it has none. It is placed as it is about to be shown, before
+// it is mapped, and again once a window manager has framed it.
 class TCenteredMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -23,17 +37,24 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override {
         QMessageBox::showEvent(Event);
-        qt::CentreOnScreen(*this);
+        Centre();
         framed = false;
     }
     void paintEvent(QPaintEvent* Event) override {
         QMessageBox::paintEvent(Event);
-        if (!std::exchange(framed, true))
-            qt::CentreOnceFramed(*this);
+        if (!std::exchange(framed, true) && !windowHandle()->frameMargins().isNull())
+            QTimer::singleShot(0, this, [this] { Centre(); });
     }
 
 private:
     bool framed = false;
+
+    void Centre() {
+        if (const QWidget* owner = parentWidget(); owner && owner->windowHandle())
+            CentreOver(*this, owner->windowHandle()->frameGeometry());
+        else if (const QScreen* screen = QGuiApplication::primaryScreen())
+            CentreOver(*this, screen->geometry());
+    }
 };
 
 void ShowBox(HWND Owner, QMessageBox::Icon Icon, std::string_view Caption, std::string_view Text) {

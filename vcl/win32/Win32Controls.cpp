@@ -208,6 +208,11 @@ LRESULT CALLBACK FormProcedure(::HWND Window, UINT Message, WPARAM WParam, LPARA
         // the main one.
         FormCloseAsked(form);
         return 0;
+    case WM_ENDSESSION:
+        // Windows may end the process any time after this returns: the program ends first.
+        if (WParam)
+            DesktopSessionEnded();
+        return 0;
     default:
         break;
     }
