@@ -19,6 +19,17 @@ if(QUORVANE_HARDENED)
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 endif()
 
+# Guarded indirect branches and returns, each processor by its own means: Intel's CET on x86,
+# BTI and pointer authentication on AArch64.
+set(QUORVANE_BRANCH_PROTECTION "")
+if(QUORVANE_HARDENED)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$")
+        set(QUORVANE_BRANCH_PROTECTION -fcf-protection)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
+        set(QUORVANE_BRANCH_PROTECTION -mbranch-protection=standard)
+    endif()
+endif()
+
 function(quorvane_own_target target)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         return()
@@ -31,7 +42,7 @@ function(quorvane_own_target target)
     endif()
     if(QUORVANE_HARDENED)
         target_compile_options(${target} PRIVATE
-            -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+            -fstack-protector-strong -fstack-clash-protection ${QUORVANE_BRANCH_PROTECTION})
         target_link_options(${target} PRIVATE -Wl,-z,relro -Wl,-z,now)
         # Fortified functions need the optimiser, and get in the way of the sanitizers.
         if(NOT QUORVANE_SANITIZED)

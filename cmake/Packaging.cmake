@@ -46,7 +46,21 @@ else()
     add_custom_target(compressed_documents ALL DEPENDS ${manual_page} ${changelog})
     install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     install(FILES ${changelog} res/linux/debian/copyright DESTINATION ${doc})
-    install(FILES res/linux/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    # lintian takes some bytes of the program's instructions for a misspelt word: which, the
+    # compiler and the processor decide.
+    set(overrides res/linux/debian/lintian-overrides)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 16 AND
+       CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|i[3-6]86)$")
+        list(APPEND overrides res/linux/debian/lintian-overrides-x86-gcc15)
+    endif()
+    set(lintian_overrides "")
+    foreach(file ${overrides})
+        file(READ ${file} lines)
+        string(APPEND lintian_overrides "${lines}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    endforeach()
+    file(WRITE ${CMAKE_BINARY_DIR}/lintian-overrides "${lintian_overrides}")
+    install(FILES ${CMAKE_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME quorvane)
     install(FILES res/linux/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES res/linux/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <fstream>
 #include <malloc.h>
 #include <random>
@@ -233,7 +234,9 @@ using MonkeyOnTheWindow = MainWindowFixture;
 
 TEST_F(MonkeyOnTheWindow, NothingItDoesBreaksTheAnswerOrTheExplanation) {
     const unsigned seed = EnvironmentNumber("QUORVANE_MONKEY_SEED", 20261222);
-    const unsigned actions = EnvironmentNumber("QUORVANE_MONKEY_ACTIONS", 10000);
+    // Where the tests run many times slower than usual, as under emulation, as many times fewer.
+    const unsigned slowness = std::max(1u, EnvironmentNumber("QUORVANE_SLOWNESS", 1));
+    const unsigned actions = EnvironmentNumber("QUORVANE_MONKEY_ACTIONS", 10000 / slowness);
     SCOPED_TRACE(testing::Message() << "replay with QUORVANE_MONKEY_SEED=" << seed
                                     << " QUORVANE_MONKEY_ACTIONS=" << actions);
     UrlCounter opener;

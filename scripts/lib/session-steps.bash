@@ -149,9 +149,11 @@ STANDIN
         xdotool type x
         sleep 0.3
         /usr/bin/import -display "$DISPLAY" -window "$window" "$work/typed.png"
+        # The count of changed pixels leads what compare prints; ImageMagick 7 adds its share.
         changed=$(/usr/bin/compare -metric AE -fuzz 10% "$work/before-typing.png" "$work/typed.png" \
             -compose src -highlight-color white -lowlight-color black "$work/changes.png" 2>&1 || true)
-        ((changed > 0)) || fail "typing x at start changed nothing in the window"
+        awk -v changed="${changed%% *}" 'BEGIN { exit !(changed + 0 > 0) }' ||
+            fail "typing x at start changed nothing in the window"
         read -r changes_width changes_height changes_left changes_top < <(/usr/bin/convert "$work/changes.png" \
             -trim -format '%w %h %X %Y\n' info: | tr -d '+')
         ((changes_left >= $(window_x "$left") && changes_left + changes_width <= $(window_x $((left + width))) &&

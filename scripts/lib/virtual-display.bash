@@ -3,6 +3,12 @@
 
 readonly screen_width=1920 screen_height=1200
 
+# Where the tests run many times slower than usual (QUORVANE_SLOWNESS, as under a processor's
+# emulation), every fixed wait, and so every bound made of waits, is that many times as long.
+if ((${QUORVANE_SLOWNESS:-1} > 1)); then
+    sleep() { command sleep "$(awk -v seconds="$1" -v slowness="$QUORVANE_SLOWNESS" 'BEGIN { print seconds * slowness }')"; }
+fi
+
 work=$(mktemp -d)
 xvfb_pid="" program_pid="" window_manager_pid=""
 cleanup() {

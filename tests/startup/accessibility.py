@@ -1,5 +1,6 @@
 """What the tests that drive Quorvane through the accessibility bus (AT-SPI) share: finding its
 application, windows and controls, waiting for them, and pressing buttons."""
+import os
 import sys
 import time
 
@@ -10,9 +11,13 @@ def fail(why):
     sys.exit(f"FAILED: {why}")
 
 
+# Where the tests run many times slower than usual, as under emulation, so do the waits.
+SLOWNESS = int(os.environ.get("QUORVANE_SLOWNESS", "1"))
+
+
 def wait_for(what, find, seconds=10):
     """Waits for find() to give something; what (or what() at the end) names it."""
-    end = time.monotonic() + seconds
+    end = time.monotonic() + seconds * SLOWNESS
     while time.monotonic() < end:
         found = find()
         if found:

@@ -9,7 +9,8 @@
 // Chromium and Firefox ESR are driven by puppeteer-core (Firefox over WebDriver BiDi), WebKitGTK's
 // MiniBrowser by WebKitWebDriver over WebDriver, on a virtual display of its own. None of them
 // may reach past this machine: each is pointed at a proxy that nothing listens on, which the
-// local server is exempt from.
+// local server is exempt from. Every wait has a bound, and each step of a start says so as it
+// begins.
 
 import { execFileSync, spawn } from "node:child_process";
 import dns from "node:dns";
@@ -24,6 +25,30 @@ import puppeteer from "puppeteer-core";
 // profile turns IPv6 off); where /etc/hosts names ::1 localhost too, as Debian's does, Node 18
 // would try only that.
 dns.setDefaultResultOrder("ipv4first");
+
+// Where the tests run many times slower than usual (QUORVANE_SLOWNESS, as under a processor's
+// emulation), every fixed wait is that many times as long.
+export const slowness = Number(process.env.QUORVANE_SLOWNESS ?? 1);
+const pause = milliseconds => new Promise(done => setTimeout(done, milliseconds * slowness));
+
+// A promise given up after seconds (times the slowness), saying what it was. The timer is held
+// here: Node's own AbortSignal.timeout() holds its signal weakly, and a fetch that follows it
+// may never be aborted once the garbage collector has run.
+async function within(seconds, what, start) {
+    const controller = new AbortController();
+    let timer;
+    const late = new Promise((_, reject) => {
+        timer = setTimeout(() => {
+            controller.abort();
+            reject(new Error(`${what}: no answer in ${seconds * slowness} s`));
+        }, seconds * slowness * 1000);
+    });
+    try {
+        return await Promise.race([start(controller.signal), late]);
+    } finally {
+        clearTimeout(timer);
+    }
+}
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
                 ".svg": "image/svg+xml", ".png": "image/png" };
@@ -61,6 +86,9 @@ export async function launch(engine, { env = {} } = {}) {
     if (engine === "webkit")
         return launchWebKit(proxy, env);
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), `quorvane-${engine}-`));
+    console.log(`  starting ${engine}`);
+    // puppeteer's own bounds: on the start, and on each call of its protocol.
+    const bounds = { timeout: 30000 * slowness, protocolTimeout: 180000 * slowness };
     let browser;
     if (engine === "chromium") {
         const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
@@ -70,11 +98,12 @@ export async function launch(engine, { env = {} } = {}) {
         if (process.getuid?.() === 0)
             args.push("--no-sandbox");
         browser = await puppeteer.launch({ executablePath: which("chromium"), headless: true, args,
-                                           userDataDir: profile, env });
+                                           userDataDir: profile, env, ...bounds });
     } else {
         const [host, port] = proxy.split(":");
         browser = await puppeteer.launch({
             browser: "firefox", executablePath: which("firefox-esr"), headless: true, userDataDir: profile, env,
+            ...bounds,
             extraPrefsFirefox: {
                 "network.proxy.type": 1, "network.proxy.http": host, "network.proxy.http_port": Number(port),
                 "network.proxy.ssl": host, "network.proxy.ssl_port": Number(port),
@@ -88,6 +117,7 @@ export async function launch(engine, { env = {} } = {}) {
         engine, puppeteer: browser,
         async newTab(viewport) {
             const page = await browser.newPage();
+            page.setDefaultTimeout(30000 * slowness);
             await page.setViewport({ width: viewport.width, height: viewport.height,
                                      deviceScaleFactor: viewport.scale ?? 1,
                                      isMobile: !!viewport.mobile, hasTouch: !!viewport.mobile });
@@ -109,7 +139,7 @@ function puppeteerTab(browser, page) {
         goto: address => page.goto(address),
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         async waitFor(fn, ...args) {
-            return (await page.waitForFunction(fn, { polling: "raf", timeout: 10000 }, ...args)).jsonValue();
+            return (await page.waitForFunction(fn, { polling: "raf", timeout: 10000 * slowness }, ...args)).jsonValue();
         },
         async clickAt(x, y) {
             await page.mouse.click(x, y);
@@ -140,7 +170,7 @@ async function startXvfb() {
     const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"],
                        { stdio: ["ignore", "ignore", "ignore", out] });
     for (let i = 0; i < 100 && !fs.readFileSync(displayFile, "utf8").includes("\n"); i++)
-        await new Promise(done => setTimeout(done, 50));
+        await pause(50);
     fs.closeSync(out);
     const display = fs.readFileSync(displayFile, "utf8").trim();
     fs.rmSync(folder, { recursive: true, force: true });
@@ -164,8 +194,10 @@ async function launchWebKit(proxy, env) {
 }
 
 async function startWebKit(proxy, env) {
+    console.log("  starting a virtual display for MiniBrowser");
     const xvfb = await startXvfb();
     const port = await deadPort();
+    console.log(`  starting WebKitWebDriver on port ${port}`);
     const driver = spawn(which("WebKitWebDriver"), [`--port=${port}`],
                          { stdio: "ignore", env: { ...env, DISPLAY: xvfb.display } });
     // Whatever ends the test, the display and the driver (with its browser) go with it.
@@ -178,31 +210,30 @@ async function startWebKit(proxy, env) {
     // No step of a test waits for the browser anywhere near this long: past it, the browser
     // is taken to hang, and the step fails saying where instead of the whole test timing out.
     const send = async (method, where, body) => {
-        let answer;
-        try {
-            answer = await fetch(base + where, { method, headers: { "Content-Type": "application/json" },
-                                                 body: body === undefined ? undefined : JSON.stringify(body),
-                                                 signal: AbortSignal.timeout(60000) });
-        } catch (error) {
-            throw new Error(`WebDriver ${method} ${where}: ${error.name === "TimeoutError" ? "no answer in 60 s" : error.message}`);
-        }
-        const { value } = await answer.json();
+        const { value } = await within(60, `WebDriver ${method} ${where}`, async signal => {
+            const answer = await fetch(base + where, { method, headers: { "Content-Type": "application/json" },
+                                                       body: body === undefined ? undefined : JSON.stringify(body),
+                                                       signal });
+            return answer.json();
+        });
         if (value && value.error)
             throw new Error(`WebDriver ${where}: ${value.error}: ${value.message}`);
         return value;
     };
     let sessionId;
     try {
+        // Until the driver listens, each call is refused at once.
         for (let i = 0; ; i++) {
             try {
-                await fetch(`${base}/status`);
+                await within(5, "WebKitWebDriver's status", signal => fetch(`${base}/status`, { signal }));
                 break;
             } catch (error) {
                 if (i > 100)
                     throw error;
-                await new Promise(done => setTimeout(done, 50));
+                await pause(50);
             }
         }
+        console.log("  asking WebKitWebDriver for a MiniBrowser session");
         const binary = path.join(execFileSync("sh", ["-c", "ls -d /usr/lib/*/webkit2gtk-4.*/ | head -n 1"])
                                      .toString().trim(), "MiniBrowser");
         ({ sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: {
@@ -269,9 +300,9 @@ function webDriverTab(session) {
                 const value = await evaluate(fn, ...args);
                 if (value)
                     return value;
-                if (Date.now() - start > 10000)
-                    throw new Error(`waited 10 s for ${fn}`);
-                await new Promise(done => setTimeout(done, 20));
+                if (Date.now() - start > 10000 * slowness)
+                    throw new Error(`waited ${10 * slowness} s for ${fn}`);
+                await pause(20);
             }
         },
         async clickAt(x, y) {

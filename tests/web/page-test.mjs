@@ -68,6 +68,7 @@ async function browserAt(scale) {
 }
 let failures = 0;
 const check = async (name, body) => {
+    console.log(`-- ${name}`);
     try {
         await body();
         console.log(`ok: ${name}`);

@@ -6,8 +6,9 @@ namespace vcl {
 
 namespace {
 
-// Where code page 1252 differs from Latin-1: 0x80 to 0x9F. Zero marks an unused code.
-constexpr std::array<char16_t, 32> High{
+// Where code page 1252 differs from Latin-1: 0x80 to 0x9F. Zero marks an unused code. Held as
+// the char32_t handed out, so that no conversion between character types is made.
+constexpr std::array<char32_t, 32> High{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
@@ -32,7 +33,7 @@ std::size_t EncodeUtf8(char32_t Character, char* Out) {
 } // namespace
 
 char32_t FromCodePage1252(unsigned char Byte) noexcept {
-    const char16_t high = Byte >= 0x80 && Byte < 0xA0 ? High[Byte - 0x80u] : 0;
+    const char32_t high = Byte >= 0x80 && Byte < 0xA0 ? High[Byte - 0x80u] : 0;
     return high ? high : char32_t{Byte};
 }
 
