@@ -7,8 +7,6 @@
 
 #include "DescriptionJson.h"
 
-#include "Exceptions.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
