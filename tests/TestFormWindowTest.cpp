@@ -67,7 +67,7 @@ TEST(TestFormWindow, ADesignedPositionIsWhereTheWindowOpens) {
 TEST(TestFormWindow, ABoxOpensCentredOverItsOwner) {
     auto form = ShownTestForm("  Position = poDesigned\n  Left = 130\n  Top = 90\n");
     const QWidget* window = WidgetOf(form.get());
-    for (const TForm* owner : std::initializer_list<const TForm*>{form.get(), nullptr}) {
+    for (const vcl::HWND owner : std::initializer_list<vcl::HWND>{form->Handle, nullptr}) {
         SCOPED_TRACE(owner ? "owned" : "unowned");
         const auto box = AnswerMessageBox([owner] {
             vcl::widgetset::ShowMessageBox(owner, "Test", "A sentence as long as an answer is");
