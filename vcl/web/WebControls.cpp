@@ -58,8 +58,8 @@ struct TElement {
 TElement MemoElement(const TNativeControl& Memo) {
     const TNativeLook& Look = Memo.Look;
     return {"textarea",
-            "background:" + CssColor(Look.Background) + ";border:" +
-                std::to_string(web::MemoBorder) + "px solid #7a7a7a;padding:" +
+            "background:" + CssColor(Look.Background) +
+                ";border:" + std::to_string(web::MemoBorder) + "px solid #7a7a7a;padding:" +
                 std::to_string(web::MemoPadding) + "px;resize:none;overflow:hidden;",
             JoinLines(Look.Lines, "\n")};
 }
@@ -145,10 +145,10 @@ bool LinksAreTabStops() {
 
 void CreateFormHandle(TNativeForm& Form) {
     TNativeLook look = Form.Window.Look;
-    const TElement window{"div",
-                          "position:relative;overflow:hidden;flex:none;background:" +
-                              CssColor(look.Background) + ";",
-                          look.Caption};
+    const TElement window{
+        "div",
+        "position:relative;overflow:hidden;flex:none;background:" + CssColor(look.Background) + ";",
+        look.Caption};
     // The window is shown by itself (SetVisible).
     look.Visible = true;
     const int form = vcl_create_element(0, ElementSpec(look, window).c_str());
