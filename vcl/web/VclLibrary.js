@@ -7,10 +7,6 @@ mergeInto(LibraryManager.library, {
     // The elements that stand for the program's controls, by their handles.
     elements: [null],
 
-    ratio: function () {
-      return window.devicePixelRatio || 1;
-    },
-
     // The page's first frame of the window, while the program has not taken it over.
     firstFrame: function () {
       return document.querySelector(".vcl-first-frame");
@@ -78,7 +74,7 @@ mergeInto(LibraryManager.library, {
 
   vcl_place_element__deps: ["$VclWeb"],
   vcl_place_element: function (handle, left, top, width, height, font, line) {
-    VclPage.place(VclWeb.elements[handle], [left, top, width, height, font, line], VclWeb.ratio());
+    VclPage.place(VclWeb.elements[handle], [left, top, width, height, font, line], VclPage.ratio());
   },
 
   vcl_set_element_hidden__deps: ["$VclWeb"],
@@ -130,14 +126,12 @@ mergeInto(LibraryManager.library, {
       element.setSelectionRange(0, 0);
   },
 
-  vcl_device_pixel_ratio__deps: ["$VclWeb"],
   vcl_device_pixel_ratio: function () {
-    return VclWeb.ratio();
+    return VclPage.ratio();
   },
 
-  vcl_pixels_per_inch__deps: ["$VclWeb"],
   vcl_pixels_per_inch: function () {
-    return VclPage.pixelsPerInch(VclWeb.ratio());
+    return VclPage.pixelsPerInch(VclPage.ratio());
   },
 
   // The font's ascent and descent over its em, written to the two doubles given.

@@ -7,6 +7,11 @@
 var VclPage = (function () {
   "use strict";
 
+  // The page's device pixel ratio: device pixels to a CSS pixel.
+  function ratio() {
+    return window.devicePixelRatio || 1;
+  }
+
   // The display's pixels per inch, as the program scales a window for it.
   function pixelsPerInch(ratio) {
     return Math.round(96 * ratio);
@@ -159,8 +164,8 @@ var VclPage = (function () {
     frame.classList.add("vcl-placed");
   }
 
-  return { pixelsPerInch, fontStack, fontBox, textWidth, configure, makeElement, makeWindow, place, placeFirstFrame };
+  return { ratio, pixelsPerInch, fontStack, fontBox, textWidth, configure, makeElement, makeWindow, place, placeFirstFrame };
 })();
 
 if (typeof document != "undefined")
-  VclPage.placeFirstFrame(document, window.devicePixelRatio || 1);
+  VclPage.placeFirstFrame(document, VclPage.ratio());
