@@ -18,8 +18,9 @@ namespace vcl::widgetset {
 // --- the application
 
 // Connects to the display; throws Exception when there is none. Where the toolkit cannot
-// come back from a display it cannot reach, the backend says which, on stderr after the
-// program's title, and ends the process with exit status 1.
+// come back from a display it cannot reach, or from one that goes away while the program
+// runs, the backend says which, on stderr after the program's title, and ends the process at
+// once with exit status 1.
 void InitializeApplication();
 // Frees what InitializeApplication made; the forms are gone by then.
 void FinalizeApplication();
