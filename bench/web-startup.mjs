@@ -5,20 +5,22 @@
 //
 // SITE (default build/web/site, as `cmake --install build/web --prefix build/web/site` lays it)
 // is served on 127.0.0.1 beside a static yardstick page: the page's own first frame of the
-// window, and no program. Each browser opens the two alternately, N
-// times each (11 unless told), each time in a fresh context with the cache off. The page's
-// own clock tells, by a script that runs before any of the page's: "ready" is the first
-// moment that "Solve it" is what a click at its middle reaches and that click will be
-// answered, on the window's first frame (the page keeps it for the program) or by the
-// program's own window; "the program's window up" is when the program's window answers it
-// itself, main having run; a third page has its module loaded but main not run, the time
-// that is loading alone. The static page answers at once. Prints the medians and their
-// ratios, in Chromium also on an emulated phone, and where the page's time goes. Needs the
-// web tests' packages and scripts (build/web/tests/web, which `ctest --preset web` sets up).
+// window, and no program. Each browser opens the two alternately, N times each (11 unless
+// told), each time in a fresh context with the cache off. The page's own clock tells, by a
+// script that runs before any of the page's: "ready" is the first moment that the window's
+// button is what a click at its middle reaches and the program's own window answers that
+// click, main having run; the first frame's paint is the first contentful paint; a third page
+// has its module loaded but main not run, the time that is loading alone. The static page
+// answers at once. Prints the module's size as a host may send it, the medians and their
+// ratios, in Chromium also on an emulated phone and on a link slowed by Chromium's own
+// network emulation (with the time the page and its module take to arrive there), and where
+// the page's time goes. Needs the web tests' packages and scripts (build/web/tests/web, which
+// `ctest --preset web` sets up).
 
 import fs from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
+import zlib from "node:zlib";
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..");
 const args = process.argv.slice(2);
@@ -83,7 +85,7 @@ function clock() {
         return metrics;
     };
     function check() {
-        if (times.up)
+        if (times.ready)
             return;
         const button = document.querySelector("main .vcl-window button");
         if (!button)
@@ -91,15 +93,10 @@ function clock() {
         const r = button.getBoundingClientRect();
         if (r.width === 0 || document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) !== button)
             return;
-        // A click there is answered by the program once it has run main; on the first frame
-        // that the page draws before, the page keeps it for the program to answer once it is
-        // up. The static page answers at once.
-        const early = !!button.closest(".vcl-first-frame") && Array.isArray(module?.vclEarlyClicks);
-        const program = !button.closest(".vcl-first-frame") && !!module?.calledRun;
-        if (early || program || !module)
+        // Ready when the program's own window answers a click there, main having run; the
+        // first frame drawn before only keeps a click for it. The static page answers at once.
+        if ((!button.closest(".vcl-first-frame") && module?.calledRun) || !module) {
             mark("ready");
-        if (program || !module) {
-            mark("up");
             observer.disconnect();
         }
     }
@@ -113,7 +110,7 @@ function clock() {
     }
     const observer = new MutationObserver(check);
     observer.observe(document, { childList: true, subtree: true, attributes: true });
-    const poll = () => { check(); if (!times.up) setTimeout(poll, 1); };
+    const poll = () => { check(); if (!times.ready) setTimeout(poll, 1); };
     poll();
 }
 
@@ -121,15 +118,21 @@ const desktop = { width: 1500, height: 1100 };
 // As Lighthouse's mobile preset emulates a phone, without its slowed network and processor.
 const phone = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
 
-async function measure(browser, file, viewport) {
+// As Chromium's own network emulation slows a link: 1.6 Mbit/s down, 750 kbit/s up, and a
+// round trip of 150 ms, measured and not simulated.
+const slowLink = { download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150 };
+
+async function measure(browser, file, viewport, link) {
     const context = await browser.puppeteer.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(viewport);
     await page.setCacheEnabled(false);
+    if (link)
+        await page.emulateNetworkConditions(link);
     await page.evaluateOnNewDocument(clock);
-    await page.goto(`${server.origin}/${file}`, { waitUntil: "load" });
-    await page.waitForFunction(() => (location.search === "?unstarted" ? window.startTimes.main : window.startTimes.up) &&
-                               performance.getEntriesByName("first-contentful-paint").length, { polling: 50 });
+    await page.goto(`${server.origin}/${file}`, { waitUntil: "load", timeout: 60000 });
+    await page.waitForFunction(() => (location.search === "?unstarted" ? window.startTimes.main : window.startTimes.ready) &&
+                               performance.getEntriesByName("first-contentful-paint").length, { polling: 50, timeout: 60000 });
     // The largest paint may come a frame or two later.
     await page.evaluate(() => new Promise(done => setTimeout(done, 100)));
     const result = await page.evaluate(() => {
@@ -139,6 +142,8 @@ async function measure(browser, file, viewport) {
         return { ...window.startTimes,
                  paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
                  html: navigation.responseEnd, script: fetched(".js"), wasm: fetched(".wasm"),
+                 // The page and everything it fetched, its module included, arrived.
+                 arrived: Math.max(navigation.responseEnd, ...resources.map(r => r.responseEnd)),
                  bytes: [navigation, ...resources].reduce((sum, r) => sum + r.transferSize, 0) };
     });
     await context.close();
@@ -150,10 +155,17 @@ const median = values => {
     return sorted.length ? sorted[Math.floor(sorted.length / 2)] : NaN;
 };
 const number = value => (Number.isNaN(value) ? "-" : value.toFixed(1)).padStart(9);
+
+// The module as a host sends it: as it is, and compressed as a host may compress it.
+const module = fs.readFileSync(path.join(site, "Quorvane.wasm"));
+console.log(`Quorvane.wasm: ${module.length} bytes, ${zlib.gzipSync(module, { level: 9 }).length} gzip'd, ` +
+            `${zlib.brotliCompressSync(module).length} brotli'd`);
+
 for (const engine of ["chromium", "firefox"]) {
     const browser = await launch(engine);
     const results = { page: [], yardstick: [], unstarted: [] };
     const mobile = { page: [], yardstick: [] };
+    const slow = { page: [], yardstick: [] };
     for (let run = 0; run < runs; run++) {
         results.page.push(await measure(browser, "index.html", desktop));
         results.yardstick.push(await measure(browser, "yardstick.html", desktop));
@@ -162,32 +174,37 @@ for (const engine of ["chromium", "firefox"]) {
             continue;
         mobile.page.push(await measure(browser, "index.html", phone));
         mobile.yardstick.push(await measure(browser, "yardstick.html", phone));
+        slow.page.push(await measure(browser, "index.html", desktop, slowLink));
+        slow.yardstick.push(await measure(browser, "yardstick.html", desktop, slowLink));
     }
     await browser.close();
     const of = (which, key, scale = 1, from = results) => median(from[which].map(r => r[key])) / scale;
     const row = (label, key, unit, scale = 1, from = results, which = "page", yardKey = key) => {
         const [page, yard] = [of(which, key, scale, from), of("yardstick", yardKey, scale, from)];
-        console.log(`${label.padEnd(34)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
+        console.log(`${label.padEnd(38)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
     };
-    console.log(`${engine}: medians of ${runs} runs each${"page".padStart(11)}${"static".padStart(9)}      ratio`);
-    row("ready (Solve it takes a click)", "ready", "ms");
-    row("the program's window up", "up", "ms");
+    console.log(`${engine}: medians of ${runs} runs each${"page".padStart(15)}${"static".padStart(9)}      ratio`);
+    row("ready (the program's window answers)", "ready", "ms");
     row("  its module loaded, main not run", "main", "ms", 1, results, "unstarted", "ready");
-    row("first contentful paint", "paint", "ms");
+    row("the first frame painted", "paint", "ms");
     row("largest contentful paint", "largest", "ms");
     row("transferred", "bytes", "KiB", 1024);
     if (mobile.page.length) {
         row("on a phone: ready", "ready", "ms", 1, mobile);
-        row("on a phone: the program's window up", "up", "ms", 1, mobile);
-        row("on a phone: largest cont. paint", "largest", "ms", 1, mobile);
+        row("on a phone: the first frame painted", "paint", "ms", 1, mobile);
+    }
+    if (slow.page.length) {
+        row("on a slow link: ready", "ready", "ms", 1, slow);
+        row("on a slow link: the first frame painted", "paint", "ms", 1, slow);
+        const [ready, arrived] = [of("page", "ready", 1, slow), of("page", "arrived", 1, slow)];
+        console.log(`${"on a slow link: all arrived".padEnd(38)}${number(arrived)}          ms   ready at ${(ready / arrived).toFixed(2)}x`);
     }
     console.log("  where the page's time goes, from navigation (ms):");
     for (const [label, key] of [["HTML received", "html"], ["script received", "script"],
                                 ["module received", "wasm"], ["module asked for", "fetching"],
                                 ["module instantiating from", "instantiating"],
                                 ["module instantiated", "instantiated"], ["main started", "main"],
-                                ["ready", "ready"], ["the program's window up", "up"],
-                                ["of which measuring text", "measuring"]])
+                                ["ready", "ready"], ["of which measuring text", "measuring"]])
         console.log(`    ${label.padEnd(30)}${number(of("page", key))}`);
 }
 server.close();

@@ -416,14 +416,12 @@ for (const view of earlyViews) {
     });
 }
 
-// What the page shows first does not wait for the program: with a first frame to paint, the
-// module is asked for once it is painted (at any ratio); with none (a page without one), at
-// once.
-const loadingOrders = [{ file: "index.html", scale: 1, afterPaint: true },
-                       { file: "test/ask.html", scale: 1, afterPaint: false },
-                       ...(engine === "webkit" ? [] : [{ file: "index.html", scale: 1.1, afterPaint: true }])];
-for (const { file, scale, afterPaint } of loadingOrders) {
-    await check(`${file} at ${scale}x asks for its module ${afterPaint ? "once its first frame is painted" : "at once"}`, async () => {
+// The program is asked for from the page's head, before anything is painted, the first frame
+// too: what the page shows first and the program arrive together.
+const loadingOrders = [{ file: "index.html", scale: 1 }, { file: "test/ask.html", scale: 1 },
+                       ...(engine === "webkit" ? [] : [{ file: "index.html", scale: 1.1 }])];
+for (const { file, scale } of loadingOrders) {
+    await check(`${file} at ${scale}x asks for its module before its first paint`, async () => {
         const { tab } = await openPage(file, scale);
         await tab.waitFor(() => document.querySelector(".vcl-window:not(.vcl-first-frame) button")?.offsetParent != null);
         // A paint is told once it is on the screen, which may be after the window is up.
@@ -431,8 +429,7 @@ for (const { file, scale, afterPaint } of loadingOrders) {
         const [painted, asked] = await tab.evaluate(() => [
             performance.getEntriesByName("first-contentful-paint")[0].startTime,
             performance.getEntriesByType("resource").find(r => r.name.endsWith(".wasm"))?.startTime]);
-        assert.ok(afterPaint ? asked >= painted : asked < painted,
-                  `the module asked for at ${asked} ms, the first paint at ${painted} ms`);
+        assert.ok(asked < painted, `the module asked for at ${asked} ms, the first paint at ${painted} ms`);
         await tab.close();
     });
 }
