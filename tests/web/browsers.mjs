@@ -50,18 +50,21 @@ async function within(seconds, what, start) {
     }
 }
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
                 ".svg": "image/svg+xml", ".png": "image/png" };
 
 // Serves on 127.0.0.1 at a free port, uncompressed, with no caching headers.
-export async function serve(resolve) {
+// headers(pathname) gives the headers of an answer beyond its type: a policy, say.
+export async function serve(resolve, headers = () => ({})) {
     const server = http.createServer(async (request, response) => {
-        const found = await resolve(new URL(request.url, "http://x").pathname);
+        const pathname = new URL(request.url, "http://x").pathname;
+        const found = await resolve(pathname);
         if (found && typeof found === "object")
-            return response.writeHead(200, { "Content-Type": found.type }).end(found.body);
+            return response.writeHead(200, { "Content-Type": found.type, ...headers(pathname) }).end(found.body);
         if (!found || !fs.existsSync(found))
             return response.writeHead(404).end();
-        response.writeHead(200, { "Content-Type": types[path.extname(found)] ?? "application/octet-stream" });
+        response.writeHead(200, { "Content-Type": types[path.extname(found)] ?? "application/octet-stream",
+                                  ...headers(pathname) });
         response.end(fs.readFileSync(found));
     });
     await new Promise(done => server.listen(0, "127.0.0.1", done));

@@ -38,20 +38,22 @@ const formCaption = stored("Form1", "Caption");
 const footerCaption = stored("StaticText1", "Caption");
 const Address = footerCaption.match(/https?:\/\/\S+/)[0];
 
-// The site at the top, the test pages under /test/ (those of the description's variants in
-// the build's test/, the others beside the program), the site without its module under
-// /missing-module/, and under /slow-module/ with a module that takes two seconds to come.
+// The site at the top, and in any folder below (/games/quorvane/); the test pages under /test/
+// (those of the description's variants in the build's test/, the others beside the program).
+// In a path, /missing-module/ takes the module away, /slow-module/ makes it take two seconds,
+// and /strict/ sends the strict policy that the README gives a host to send.
 const siteDir = path.join(buildDir, "site");
+const policy = fs.readFileSync(path.join(buildDir, "content-security-policy"), "utf8").trim();
 const server = await serve(address => {
-    const name = path.basename(address) || "index.html";
+    const name = address.endsWith("/") ? "index.html" : path.basename(address);
     const folders = address.includes("/test/") ? [path.join(buildDir, "test"), buildDir] : [siteDir];
     const file = folders.map(folder => path.join(folder, name)).find(fs.existsSync) ?? path.join(folders[0], name);
-    if (address.startsWith("/missing-module/") && name.endsWith(".wasm"))
+    if (address.includes("/missing-module/") && name.endsWith(".wasm"))
         return null;
-    if (address.startsWith("/slow-module/") && name.endsWith(".wasm"))
+    if (address.includes("/slow-module/") && name.endsWith(".wasm"))
         return new Promise(done => setTimeout(() => done(file), 2000));
     return file;
-});
+}, address => (address.startsWith("/strict/") ? { "Content-Security-Policy": policy } : {}));
 const { origin } = server;
 
 const browser = await launch(engine);
@@ -525,7 +527,8 @@ if (engine === "firefox") {
     });
 }
 for (const [label, address, says] of [
-    ["its module missing", "missing-module/index.html", /Quorvane\.wasm, did not load/],
+    ["its module missing", "missing-module/index.html", /Quorvane\.[0-9a-f]+\.wasm, did not load/],
+    ["its module missing, under the strict policy", "strict/missing-module/index.html", /Quorvane\.[0-9a-f]+\.wasm, did not load/],
     ["opened from a file", `file://${siteDir}/index.html`, /opened from a file/],
 ]) {
     if (engine === "firefox" && address.startsWith("file:"))
@@ -541,6 +544,35 @@ for (const [label, address, says] of [
         assert.ok(await textContrast(tab, "#load-failure") >= 4.5, "readable");
         assert.equal(await tab.evaluate(() => !!document.querySelector(".vcl-window")), false, "no window");
         await shot(tab, label);
+        await tab.close();
+    });
+}
+
+// A host that sends the strict policy, the page in a folder of its own or not: the page runs
+// no script of its markup's and has no style in it, and nothing is blocked.
+for (const [label, address] of [["under the strict policy", "strict/index.html"],
+                                ["in a subfolder", "games/quorvane/"],
+                                ["in a subfolder, under the strict policy", "strict/games/quorvane/index.html"]]) {
+    if (engine === "webkit")
+        break;
+    await check(`${label} the page starts, solves and reveals, and nothing is blocked`, async () => {
+        const tab = await browser.newTab({ width: 1500, height: 1100 });
+        await tab.page.evaluateOnNewDocument(() => {
+            window.blocked = [];
+            addEventListener("securitypolicyviolation", e => window.blocked.push(`${e.violatedDirective} ${e.blockedURI}`));
+        });
+        await tab.goto(`${origin}/${address}`);
+        await waitForWindow(tab);
+        await click(tab, buttonSelector);
+        await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+        assert.equal(await tab.evaluate(() => document.querySelector("dialog[open] p").textContent), Answer);
+        await tab.press("Enter");
+        await tab.waitFor(() => !document.querySelector("dialog"));
+        assert.equal(await shown(tab, "textarea:nth-of-type(2)"), true, "the explanation after OK");
+        assert.deepEqual(await tab.evaluate(() => window.blocked), []);
+        const markup = await (await fetch(`${origin}/${address}`)).text();
+        assert.deepEqual(markup.match(/<style|\sstyle=|<script(?![^>]*\ssrc=)[^>]*>/g), null,
+                         "no style nor script of its own in the page's markup");
         await tab.close();
     });
 }

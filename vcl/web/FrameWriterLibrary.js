@@ -64,7 +64,8 @@ mergeInto(LibraryManager.library, {
           attributes += value === "" ? " " + name : " " + name + "=" + quote(value);
         });
         if (this.style.properties.size)
-          attributes += " style=" + quote([...this.style.properties].map(([name, value]) => name + ":" + value).join(";"));
+          // Not as a style attribute, which a page may forbid: the page gives it (VclPage.js).
+          attributes += " data-vcl-style=" + quote([...this.style.properties].map(([name, value]) => name + ":" + value).join(";"));
         // The parser drops a text area's first line break: one is given for it to drop.
         const text = (tag == "textarea" ? "\n" : "") + escape(this.textContent);
         return "<" + tag + attributes + ">" + text + this.children.map(c => c.html).join("") + "</" + tag + ">";

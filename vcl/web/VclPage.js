@@ -61,6 +61,19 @@ var VclPage = (function () {
     return canvas.measureText(text).width;
   }
 
+  // Gives an element the declarations of a style, through its style object: a page may forbid
+  // style attributes in its markup, not this.
+  function applyStyle(element, style) {
+    for (const declaration of style.split(";")) {
+      const colon = declaration.indexOf(":");
+      if (colon < 0)
+        continue;
+      const property = declaration.slice(0, colon).trim(), value = declaration.slice(colon + 1).trim();
+      if (element.style.getPropertyValue(property) != value)
+        element.style.setProperty(property, value);
+    }
+  }
+
   // Makes an element of document from what the program decided of it (its tag; its name;
   // its looks but its place and size; its text; how it is reached and what it links to), or
   // makes an element that was made so before, a first frame's, so again. Only what differs
@@ -87,15 +100,7 @@ var VclPage = (function () {
         element.setAttribute(name, attributes[name]);
     if (element.hidden != !spec.visible)
       element.hidden = !spec.visible;
-    const style = spec.css + "font-family:" + fontStack(spec.family) + ";";
-    for (const declaration of style.split(";")) {
-      const colon = declaration.indexOf(":");
-      if (colon < 0)
-        continue;
-      const property = declaration.slice(0, colon).trim(), value = declaration.slice(colon + 1).trim();
-      if (element.style.getPropertyValue(property) != value)
-        element.style.setProperty(property, value);
-    }
+    applyStyle(element, spec.css + "font-family:" + fontStack(spec.family) + ";");
     // A panel's text is where it starts: what was typed into a first frame's stays. A form's
     // caption is its window's (makeWindow), not its own.
     if (spec.text != null && element.textContent != spec.text)
@@ -156,6 +161,11 @@ var VclPage = (function () {
     const frame = document.querySelector("[data-vcl-layouts]");
     if (!frame)
       return;
+    // Its looks are written beside its elements, and given them here.
+    for (const element of frame.querySelectorAll("[data-vcl-style]")) {
+      applyStyle(element, element.getAttribute("data-vcl-style"));
+      element.removeAttribute("data-vcl-style");
+    }
     const layout = firstFrameLayout(frame, ratio);
     if (!layout)
       return;

@@ -1,0 +1,79 @@
+// Loads the program into the page: its module, asked for at once and compiled as it arrives,
+// and its script, once the page is parsed so that the program finds the window's first frame
+// to take over. The page names both on this script's element (data-script, data-module).
+// Where they cannot load or the program cannot start, the page says so where the window
+// would be.
+
+var Module = (function () {
+  "use strict";
+
+  const files = document.currentScript.dataset;
+
+  // Says so on the page when the program cannot load or start.
+  function showLoadFailure(what) {
+    const note = document.getElementById("load-failure");
+    const fromFile = location.protocol == "file:";
+    note.textContent = "Quorvane could not start: " +
+      (fromFile ? "a browser does not let a page opened from a file load its program." : what + ".") +
+      " Serve this folder over HTTP and open it from there, in a browser that runs" +
+      " WebAssembly (for example: python3 -m http.server, then http://127.0.0.1:8000/).";
+    note.hidden = false;
+    // The window drawn ahead of the program would never answer.
+    const first = document.querySelector(".vcl-first-frame");
+    if (first)
+      first.remove();
+  }
+
+  // An error before the window is there: the program could not load, or failed at start.
+  function failedToStart() {
+    if (!document.querySelector(".vcl-window:not(.vcl-first-frame)"))
+      showLoadFailure("its program, " + files.module + ", did not load or run");
+  }
+  addEventListener("error", failedToStart);
+  addEventListener("unhandledrejection", failedToStart);
+  // Opened from a file, the module's fetch fails in a script whose errors the page is not
+  // told of; so the page says so at once, and takes it back should the program start.
+  if (location.protocol == "file:")
+    addEventListener("DOMContentLoaded", failedToStart);
+
+  // The window's first frame is the page's until the program's window takes it over: a click
+  // on one of its controls meanwhile is kept by the control's name, for the program to answer
+  // once it is up; a link goes where it leads, as it will then.
+  const program = {
+    vclEarlyClicks: [],
+    onAbort: failedToStart,
+    onRuntimeInitialized: function () {
+      document.getElementById("load-failure").hidden = true;
+    },
+  };
+  addEventListener("click", function (event) {
+    const control = event.target.closest && event.target.closest(".vcl-first-frame [data-vcl-name]");
+    if (control && control.tagName != "A" && control.parentNode.closest("[data-vcl-name]"))
+      program.vclEarlyClicks.push(control.getAttribute("data-vcl-name"));
+  });
+
+  if (typeof WebAssembly == "object") {
+    const request = () => fetch(files.module, { credentials: "same-origin" });
+    const compiled = WebAssembly.compileStreaming(request()).catch(function () {
+      // Served as another type than a module's, as a file may be: compiled from its bytes.
+      return request().then(function (response) {
+        if (!response.ok)
+          throw new Error(files.module + ": " + response.status);
+        return response.arrayBuffer();
+      }).then(bytes => WebAssembly.compile(bytes));
+    });
+    compiled.catch(failedToStart);
+    program.instantiateWasm = function (imports, receive) {
+      compiled.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
+        .catch(failedToStart);
+      return {};
+    };
+  }
+  document.addEventListener("DOMContentLoaded", function () {
+    const script = document.createElement("script");
+    script.src = files.script;
+    script.onerror = () => showLoadFailure("its script, " + files.script + ", did not load");
+    document.head.append(script);
+  });
+  return program;
+})();
