@@ -13,6 +13,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,10 +25,11 @@ std::string FileText(const char* path) {
     if (!file)
         throw std::runtime_error(std::string("cannot read ") + path + ": " + std::strerror(errno));
     std::string text;
-    char buffer[65536];
+    // On the heap: Emscripten has given a program a stack of 64 KiB since 3.1.27.
+    std::vector<char> buffer(65536);
     std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, read);
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), file)) > 0)
+        text.append(buffer.data(), read);
     const bool failed = std::ferror(file) != 0;
     const int error = errno;
     std::fclose(file);

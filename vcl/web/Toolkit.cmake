@@ -55,3 +55,7 @@ function(vcl_add_first_frame writer template output)
         COMMENT "Drawing the window's first frame into ${output}"
         VERBATIM)
 endfunction()
+
+# The stack of 64 KiB that Emscripten gives a program since 3.1.27, in the older ones too, so
+# that every build runs in the same memory. TOTAL_STACK is its name that all of them read.
+add_link_options(-sTOTAL_STACK=65536)
