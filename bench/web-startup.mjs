@@ -35,8 +35,9 @@ if (!fs.existsSync(path.join(site, "index.html")))
 const { launch, serve } = await import(pathToFileURL(path.join(root, "build/web/tests/web/browsers.mjs")));
 
 // --- the yardstick: the page's own first frame of the window, which the program writes into
-// it at build time, without the program: its inline script goes, the frame's placing stays.
-const staticPage = fs.readFileSync(path.join(site, "index.html"), "utf8").replace(/<script>[\s\S]*?<\/script>/g, "");
+// it at build time, without the program: its loader goes, the frame's placing stays.
+const staticPage = fs.readFileSync(path.join(site, "index.html"), "utf8")
+    .replace(/<script src="loader\.[^"]*"[^>]*><\/script>\n?/, "").replace(/<link rel="preload"[^>]*>\n?/, "");
 const server = await serve(address => {
     const name = path.basename(address) || "index.html";
     return name === "yardstick.html" ? { type: "text/html", body: staticPage } : path.join(site, name);
@@ -138,7 +139,8 @@ async function measure(browser, file, viewport, link) {
     const result = await page.evaluate(() => {
         const [navigation] = performance.getEntriesByType("navigation");
         const resources = performance.getEntriesByType("resource");
-        const fetched = name => resources.find(r => r.name.endsWith(name))?.responseEnd;
+        // The program's own files, whatever hash their names carry.
+        const fetched = type => resources.find(r => /\/Quorvane\.[0-9a-f]+\./.test(r.name) && r.name.endsWith(type))?.responseEnd;
         return { ...window.startTimes,
                  paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
                  html: navigation.responseEnd, script: fetched(".js"), wasm: fetched(".wasm"),
@@ -157,8 +159,9 @@ const median = values => {
 const number = value => (Number.isNaN(value) ? "-" : value.toFixed(1)).padStart(9);
 
 // The module as a host sends it: as it is, and compressed as a host may compress it.
-const module = fs.readFileSync(path.join(site, "Quorvane.wasm"));
-console.log(`Quorvane.wasm: ${module.length} bytes, ${zlib.gzipSync(module, { level: 9 }).length} gzip'd, ` +
+const moduleFile = fs.readdirSync(site).find(name => /^Quorvane\.[0-9a-f]+\.wasm$/.test(name));
+const module = fs.readFileSync(path.join(site, moduleFile));
+console.log(`${moduleFile}: ${module.length} bytes, ${zlib.gzipSync(module, { level: 9 }).length} gzip'd, ` +
             `${zlib.brotliCompressSync(module).length} brotli'd`);
 
 for (const engine of ["chromium", "firefox"]) {
