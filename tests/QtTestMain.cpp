@@ -3,6 +3,7 @@
 
 #include <Vcl.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <gtest/gtest.h>
 
@@ -10,5 +11,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QUORVANE_TEST_SCREEN);
     Application->Initialize();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // Qt's application object goes before the process ends, as at the end of the program's
+    // own run: Qt 6.11 leaves the FreeType faces of its font cache behind when it outlives main.
+    delete qApp;
+    return failed;
 }
