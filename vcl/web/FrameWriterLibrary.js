@@ -171,19 +171,19 @@ mergeInto(LibraryManager.library, {
   },
 
   vcl_create_element__deps: ["$VclWriter"],
-  vcl_create_element: function (parent, specText) {
-    const spec = JSON.parse(UTF8ToString(specText));
+  vcl_create_element: function (parent, looksText) {
+    const looks = JSON.parse(UTF8ToString(looksText));
     const elements = VclWriter.elements;
     const handle = elements.length;
-    let element = { spec };
+    let element = { looks };
     if (!VclWriter.frame && !parent) {
-      VclWriter.frame = VclPage.makeWindow(VclWriter.document, spec);
+      VclWriter.frame = VclPage.makeWindow(VclWriter.document, looks);
       element = VclWriter.frame.children[1];
     } else if (VclWriter.layouts.length == 1) {
-      element = VclPage.makeElement(VclWriter.document, spec);
+      element = VclPage.makeElement(VclWriter.document, looks);
       elements[parent].append(element);
     }
-    element.vclName = spec.name;
+    element.vclName = looks.name;
     elements.push(element);
     return handle;
   },

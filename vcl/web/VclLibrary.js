@@ -27,18 +27,18 @@ mergeInto(LibraryManager.library, {
 
     // A form's window: the first frame's, taken over as it was painted, or a new one, hidden
     // until the form is shown.
-    makeWindow: function (spec) {
+    makeWindow: function (looks) {
       const first = VclWeb.firstFrame();
-      const drawn = first && first.querySelector(':scope > [data-vcl-name="' + CSS.escape(spec.name) + '"]');
+      const drawn = first && first.querySelector(':scope > [data-vcl-name="' + CSS.escape(looks.name) + '"]');
       if (drawn) {
         const title = first.querySelector(".vcl-caption");
-        if (title.textContent != spec.text)
-          title.textContent = spec.text;
-        VclPage.configure(drawn, Object.assign({}, spec, { text: null }));
+        if (title.textContent != looks.text)
+          title.textContent = looks.text;
+        VclPage.configure(drawn, Object.assign({}, looks, { text: null }));
         drawn.vclWindow = first;
         return drawn;
       }
-      const frame = VclPage.makeWindow(document, spec);
+      const frame = VclPage.makeWindow(document, looks);
       frame.hidden = true;
       (document.querySelector("main") || document.body).append(frame);
       const form = frame.lastChild;
@@ -47,24 +47,24 @@ mergeInto(LibraryManager.library, {
     },
 
     // A control's element on its form: the first frame's of its name, or a new one.
-    makeControl: function (form, spec) {
-      const drawn = form.querySelector(':scope > [data-vcl-name="' + CSS.escape(spec.name) + '"]');
-      if (drawn && drawn.tagName == spec.tag.toUpperCase())
-        return VclPage.configure(drawn, spec);
+    makeControl: function (form, looks) {
+      const drawn = form.querySelector(':scope > [data-vcl-name="' + CSS.escape(looks.name) + '"]');
+      if (drawn && drawn.tagName == looks.tag.toUpperCase())
+        return VclPage.configure(drawn, looks);
       if (drawn)
         drawn.remove();
-      const element = VclPage.makeElement(document, spec);
+      const element = VclPage.makeElement(document, looks);
       form.append(element);
       return element;
     },
   },
 
   vcl_create_element__deps: ["$VclWeb"],
-  vcl_create_element: function (parent, specText) {
-    const spec = JSON.parse(UTF8ToString(specText));
+  vcl_create_element: function (parent, looksText) {
+    const looks = JSON.parse(UTF8ToString(looksText));
     const elements = VclWeb.elements;
     const handle = elements.length;
-    const element = parent ? VclWeb.makeControl(elements[parent], spec) : VclWeb.makeWindow(spec);
+    const element = parent ? VclWeb.makeControl(elements[parent], looks) : VclWeb.makeWindow(looks);
     element.vclTakenOver = true;
     if (parent)
       VclWeb.listen(element, handle);

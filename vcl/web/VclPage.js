@@ -78,48 +78,48 @@ var VclPage = (function () {
   // its looks but its place and size; its text; how it is reached and what it links to), or
   // makes an element that was made so before, a first frame's, so again. Only what differs
   // is set, so that an element taken over as it was painted is not painted again.
-  function configure(element, spec) {
-    const attributes = { "data-vcl-name": spec.name };
-    if (spec.accessibleName)
-      attributes["aria-label"] = spec.accessibleName;
-    if (spec.tag == "button")
+  function configure(element, looks) {
+    const attributes = { "data-vcl-name": looks.name };
+    if (looks.accessibleName)
+      attributes["aria-label"] = looks.accessibleName;
+    if (looks.tag == "button")
       attributes.type = "button";
-    if (spec.tag == "textarea") {
+    if (looks.tag == "textarea") {
       attributes.wrap = "soft";
       attributes.spellcheck = "false";
     }
-    if (spec.address) {
-      attributes.href = spec.address;
+    if (looks.address) {
+      attributes.href = looks.address;
       attributes.target = "_blank";
       attributes.rel = "noopener noreferrer";
     }
-    if (!spec.tabStop)
+    if (!looks.tabStop)
       attributes.tabindex = "-1";
     for (const name in attributes)
       if (element.getAttribute(name) != attributes[name])
         element.setAttribute(name, attributes[name]);
-    if (element.hidden != !spec.visible)
-      element.hidden = !spec.visible;
-    applyStyle(element, spec.css + "font-family:" + fontStack(spec.family) + ";");
+    if (element.hidden != !looks.visible)
+      element.hidden = !looks.visible;
+    applyStyle(element, looks.css + "font-family:" + fontStack(looks.family) + ";");
     // A panel's text is where it starts: what was typed into a first frame's stays. A form's
     // caption is its window's (makeWindow), not its own.
-    if (spec.text != null && element.textContent != spec.text)
-      element.textContent = spec.text;
+    if (looks.text != null && element.textContent != looks.text)
+      element.textContent = looks.text;
     return element;
   }
 
-  function makeElement(document, spec) {
-    return configure(document.createElement(spec.tag), spec);
+  function makeElement(document, looks) {
+    return configure(document.createElement(looks.tag), looks);
   }
 
   // A form's element in its window, whose caption is drawn as a title bar above it.
-  function makeWindow(document, spec) {
+  function makeWindow(document, looks) {
     const frame = document.createElement("div");
     frame.className = "vcl-window";
     const title = document.createElement("h1");
     title.className = "vcl-caption";
-    title.textContent = spec.text;
-    const form = makeElement(document, Object.assign({}, spec, { text: null }));
+    title.textContent = looks.text;
+    const form = makeElement(document, Object.assign({}, looks, { text: null }));
     frame.append(title, form);
     return frame;
   }

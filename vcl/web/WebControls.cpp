@@ -100,7 +100,7 @@ constexpr std::array NativeClasses{
 static_assert(CoversControlClasses(NativeClasses));
 
 // What VclPage makes an element from, as JSON.
-std::string ElementSpec(const TNativeLook& Look, const TElement& Element) {
+std::string ElementLooks(const TNativeLook& Look, const TElement& Element) {
     using web::JsonString;
     return "{\"name\":" + JsonString(Look.Name) + ",\"tag\":" + JsonString(Element.Tag) +
            ",\"css\":" + JsonString(Element.Css + CssFont(Look.Font)) +
@@ -122,7 +122,7 @@ void CreateChild(TNativeControl& Control, int Form) {
     element.Css = "position:absolute;box-sizing:border-box;margin:0;" + element.Css;
     if (look.Cursor == crHandPoint)
         element.Css += "cursor:pointer;";
-    const int handle = vcl_create_element(Form, ElementSpec(look, element).c_str());
+    const int handle = vcl_create_element(Form, ElementLooks(look, element).c_str());
     Control.Handle = HandleOf(handle);
     LiveControls[handle] = Control.Control;
     Place(handle, look.Bounds, look.Font.PixelHeight, element.LineHeight);
@@ -151,7 +151,7 @@ void CreateFormHandle(TNativeForm& Form) {
         look.Caption};
     // The window is shown by itself (SetVisible).
     look.Visible = true;
-    const int form = vcl_create_element(0, ElementSpec(look, window).c_str());
+    const int form = vcl_create_element(0, ElementLooks(look, window).c_str());
     Form.Window.Handle = HandleOf(form);
     FormCaptions[form] = look.Caption;
     Place(form, {0, 0, look.Bounds.Width, look.Bounds.Height}, look.Font.PixelHeight, 0);

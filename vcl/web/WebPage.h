@@ -6,9 +6,9 @@
 extern "C" {
 
 // Makes the element of a form (Parent 0) or of a control on the form of handle Parent, from
-// Spec, a JSON object (WebControls.cpp), or takes over a first frame's of its name; returns its
+// Looks, a JSON object (WebControls.cpp), or takes over a first frame's of its name; returns its
 // handle.
-int vcl_create_element(int Parent, const char* Spec);
+int vcl_create_element(int Parent, const char* Looks);
 // Places an element; FontPixels and Line (the height of its line of text), where not 0,
 // size its text.
 void vcl_place_element(int Handle, int Left, int Top, int Width, int Height, int FontPixels,
