@@ -41,6 +41,9 @@ function waitingImports(command) {
 // or through an invoke_, by their index.
 function functionsReaching(module, imports) {
   const first = module.imports.length;
+  const named = module.imports.filter((_, index) => imports.has(module.importName(index)));
+  if (named.length == 0)
+    throw new Error(`the module imports none of ${[...imports].join(", ")} by that name`);
   const byType = new Map();
   for (const callee of new Set(module.table.values())) {
     const type = module.functionTypes[callee];
