@@ -135,7 +135,7 @@ function readBody(reader, module, functionIndex) {
   const call = (callee, type, index) => {
     const { params, results } = module.types[type];
     const invoke = callee !== null && callee < module.imports.length &&
-                   module.importName(callee).startsWith(invokePrefix);
+                   module.imports[callee].name.startsWith(invokePrefix);
     const operands = pop(params.length);
     if (callee === null)
       callThrough(index, type);
@@ -384,8 +384,6 @@ export function readCallGraph(bytes) {
       });
     }
   }
-  // An import by the name the linker gave it, which a minified module keeps in its names.
-  module.importName = (index) => module.names.get(index) ?? module.imports[index].name;
   module.bodies = bodies.map(([start, end], n) =>
     readBody(new Reader(bytes, start, end), module, module.imports.length + n));
   return module;
