@@ -29,7 +29,8 @@ function(vcl_add_resources target)
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/vcl")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
         "${PROJECT_SOURCE_DIR}/vcl/web/Prelude.js" "${PROJECT_SOURCE_DIR}/vcl/web/VclLibrary.js"
-        "${PROJECT_SOURCE_DIR}/vcl/web/WaitingLink.mjs" "${PROJECT_SOURCE_DIR}/vcl/web/WasmCallGraph.mjs")
+        "${PROJECT_SOURCE_DIR}/vcl/web/WaitingLink.mjs" "${PROJECT_SOURCE_DIR}/vcl/web/WaitingFunctions.mjs"
+        "${PROJECT_SOURCE_DIR}/vcl/web/WasmCallGraph.mjs")
 endfunction()
 
 # vcl_icon_resource(pictures out_var): nothing; a page has no window icon of its own.
