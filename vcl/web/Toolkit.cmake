@@ -3,6 +3,12 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/../Resources.cmake)
 
+# A module that waits for its boxes (-sASYNCIFY) is linked by WaitingLink.mjs, which makes
+# only the functions that may be on the stack while a box waits able to wait, as it finds them
+# in the module; any other link runs as it is.
+find_program(NODE node REQUIRED)
+set(CMAKE_CXX_LINKER_LAUNCHER ${NODE} ${CMAKE_CURRENT_LIST_DIR}/WaitingLink.mjs)
+
 # vcl_add_resources(target NAME file [NAME file ...]): builds each file into the module as
 # the resource NAME, where LoadResourceText finds it; a NAME without a file is passed over.
 # They are bytes of a source made for the target, so the module needs no file system.
@@ -22,7 +28,9 @@ function(vcl_add_resources target)
     target_sources(${target} PRIVATE "${source}")
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/vcl")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-        "${PROJECT_SOURCE_DIR}/vcl/web/Prelude.js" "${PROJECT_SOURCE_DIR}/vcl/web/VclLibrary.js")
+        "${PROJECT_SOURCE_DIR}/vcl/web/Prelude.js" "${PROJECT_SOURCE_DIR}/vcl/web/VclLibrary.js"
+        "${PROJECT_SOURCE_DIR}/vcl/web/WaitingLink.mjs" "${PROJECT_SOURCE_DIR}/vcl/web/WaitingFunctions.mjs"
+        "${PROJECT_SOURCE_DIR}/vcl/web/WasmCallGraph.mjs")
 endfunction()
 
 # vcl_icon_resource(pictures out_var): nothing; a page has no window icon of its own.
