@@ -180,8 +180,8 @@ async function startXvfb() {
 }
 
 async function launchWebKit(proxy, env) {
-    // Now and then a MiniBrowser started beside others never answers its driver: such a start
-    // is given up after a while and made once more, from a display and a driver of its own.
+    // A MiniBrowser that ends as it starts leaves its driver waiting, with no answer: such a
+    // start is given up after a while and made once more, from a display and a driver of its own.
     for (let attempt = 1; ; attempt++) {
         try {
             return await startWebKit(proxy, env);
@@ -236,9 +236,12 @@ async function startWebKit(proxy, env) {
         console.log("  asking WebKitWebDriver for a MiniBrowser session");
         const binary = path.join(execFileSync("sh", ["-c", "ls -d /usr/lib/*/webkit2gtk-4.*/ | head -n 1"])
                                      .toString().trim(), "MiniBrowser");
+        // The proxy goes on MiniBrowser's command line: given as the session's proxy capability,
+        // WebKitGTK 2.52's MiniBrowser ends as the session starts, as often as not, and its
+        // driver then never answers.
         ({ sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: {
-            "webkitgtk:browserOptions": { binary, args: ["--automation"] },
-            proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy, noProxy: ["127.0.0.1"] },
+            "webkitgtk:browserOptions": { binary, args: ["--automation", `--proxy=http://${proxy}`,
+                                                         "--ignore-host=127.0.0.1"] },
         } } }));
     } catch (error) {
         stop();
