@@ -28,10 +28,10 @@ dns.setDefaultResultOrder("ipv4first");
 
 // Where the tests run many times slower than usual (QUORVANE_SLOWNESS, as under a processor's
 // emulation), every fixed wait is that many times as long.
-export const slowness = Number(process.env.QUORVANE_SLOWNESS ?? 1);
+const slowness = Number(process.env.QUORVANE_SLOWNESS ?? 1);
 const pause = milliseconds => new Promise(done => setTimeout(done, milliseconds * slowness));
 
-// A promise given up after seconds (times the slowness), saying what it was. The timer is held
+// A promise given up after seconds (times the slowness); its failures say what it was. The timer is held
 // here: Node's own AbortSignal.timeout() holds its signal weakly, and a fetch that follows it
 // may never be aborted once the garbage collector has run.
 async function within(seconds, what, start) {
@@ -44,7 +44,10 @@ async function within(seconds, what, start) {
         }, seconds * slowness * 1000);
     });
     try {
-        return await Promise.race([start(controller.signal), late]);
+        const started = start(controller.signal).catch(error => {
+            throw new Error(`${what}: ${error.message}`);
+        });
+        return await Promise.race([started, late]);
     } finally {
         clearTimeout(timer);
     }
