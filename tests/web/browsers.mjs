@@ -28,10 +28,10 @@ dns.setDefaultResultOrder("ipv4first");
 
 // Where the tests run many times slower than usual (QUORVANE_SLOWNESS, as under a processor's
 // emulation), every fixed wait is that many times as long.
-export const slowness = Number(process.env.QUORVANE_SLOWNESS ?? 1);
+const slowness = Number(process.env.QUORVANE_SLOWNESS ?? 1);
 const pause = milliseconds => new Promise(done => setTimeout(done, milliseconds * slowness));
 
-// A promise given up after seconds (times the slowness), saying what it was. The timer is held
+// A promise given up after seconds (times the slowness); its failures say what it was. The timer is held
 // here: Node's own AbortSignal.timeout() holds its signal weakly, and a fetch that follows it
 // may never be aborted once the garbage collector has run.
 async function within(seconds, what, start) {
@@ -44,7 +44,10 @@ async function within(seconds, what, start) {
         }, seconds * slowness * 1000);
     });
     try {
-        return await Promise.race([start(controller.signal), late]);
+        const started = start(controller.signal).catch(error => {
+            throw new Error(`${what}: ${error.message}`);
+        });
+        return await Promise.race([started, late]);
     } finally {
         clearTimeout(timer);
     }
@@ -183,8 +186,8 @@ async function startXvfb() {
 }
 
 async function launchWebKit(proxy, env) {
-    // Now and then a MiniBrowser started beside others never answers its driver: such a start
-    // is given up after a while and made once more, from a display and a driver of its own.
+    // A MiniBrowser that ends as it starts leaves its driver waiting, with no answer: such a
+    // start is given up after a while and made once more, from a display and a driver of its own.
     for (let attempt = 1; ; attempt++) {
         try {
             return await startWebKit(proxy, env);
@@ -239,9 +242,12 @@ async function startWebKit(proxy, env) {
         console.log("  asking WebKitWebDriver for a MiniBrowser session");
         const binary = path.join(execFileSync("sh", ["-c", "ls -d /usr/lib/*/webkit2gtk-4.*/ | head -n 1"])
                                      .toString().trim(), "MiniBrowser");
+        // The proxy goes on MiniBrowser's command line: given as the session's proxy capability,
+        // WebKitGTK 2.52's MiniBrowser ends as the session starts, as often as not, and its
+        // driver then never answers.
         ({ sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: {
-            "webkitgtk:browserOptions": { binary, args: ["--automation"] },
-            proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy, noProxy: ["127.0.0.1"] },
+            "webkitgtk:browserOptions": { binary, args: ["--automation", `--proxy=http://${proxy}`,
+                                                         "--ignore-host=127.0.0.1"] },
         } } }));
     } catch (error) {
         stop();
