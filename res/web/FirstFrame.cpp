@@ -1,7 +1,7 @@
 // Writes the page with the first frame of the program's window, at build time: the window,
-// loaded from its description as the program loads it, is laid out for each density a page
-// may have, from a device pixel ratio of 0.5 to 4 (browser zoom and phones included), and the
-// page is written with its elements and their places at each (vcl/web/FrameWriterLibrary.js).
+// loaded from its description as the program loads it, is laid out for each density that the
+// writer gives (vcl/web/FrameWriterLibrary.js), and the page is written with its elements and
+// their places at each.
 
 #include "ui/U_Quorvane.h"
 
@@ -9,25 +9,16 @@
 #include <exception>
 
 extern "C" {
-// The layouts that follow are for a display of PixelsPerInch.
-void vcl_writer_begin(int PixelsPerInch);
+// Whether there is a density left to lay the window out for; the layout that follows is for it.
+int vcl_writer_next_density();
 // Writes the page with the frame.
 void vcl_writer_write();
 }
 
-namespace {
-
-constexpr int LeastPixelsPerInch = 48;
-constexpr int MostPixelsPerInch = 384;
-
-} // namespace
-
 int main() {
     try {
-        for (int ppi = LeastPixelsPerInch; ppi <= MostPixelsPerInch; ++ppi) {
-            vcl_writer_begin(ppi);
+        while (vcl_writer_next_density())
             TForm1(nullptr).Load();
-        }
         vcl_writer_write();
     } catch (const std::exception& E) {
         std::fprintf(stderr, "first frame: %s\n", E.what());

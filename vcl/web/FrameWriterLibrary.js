@@ -138,11 +138,17 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  vcl_writer_begin__deps: ["$VclWriter"],
-  vcl_writer_begin: function (pixelsPerInch) {
-    VclWriter.pixelsPerInch = pixelsPerInch;
+  // Each density of a page at a device pixel ratio from 0.5 to 4, browser zoom and phones
+  // included, as the page counts its density (VclPage.pixelsPerInch); then none.
+  vcl_writer_next_density__deps: ["$VclWriter"],
+  vcl_writer_next_density: function () {
+    const next = VclWriter.pixelsPerInch ? VclWriter.pixelsPerInch + 1 : VclPage.pixelsPerInch(0.5);
+    if (next > VclPage.pixelsPerInch(4))
+      return 0;
+    VclWriter.pixelsPerInch = next;
     VclWriter.elements = [null];
-    VclWriter.layouts.push({ from: pixelsPerInch, to: pixelsPerInch, geometry: {} });
+    VclWriter.layouts.push({ from: next, to: next, geometry: {} });
+    return 1;
   },
 
   // The page with the frame: its elements as the first layout made them, unseen until the

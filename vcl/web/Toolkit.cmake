@@ -50,7 +50,7 @@ endforeach()
 
 # vcl_add_first_frame(writer template output): OUTPUT, the page TEMPLATE with the first frame
 # of a window, written at build time by WRITER, an executable that lays its form out for each
-# density (vcl_writer_begin, then the form loaded) and then writes it (vcl_writer_write), built
+# density (vcl_writer_next_density, then the form loaded) and then writes it (vcl_writer_write), built
 # here to run in Node.js with FrameWriterLibrary.js.
 function(vcl_add_first_frame writer template output)
     find_program(NODE node REQUIRED)
