@@ -37,7 +37,7 @@ const { launch, serve } = await import(pathToFileURL(path.join(root, "build/web/
 // --- the yardstick: the page's own first frame of the window, which the program writes into
 // it at build time, without the program: its loader goes, the frame's placing stays.
 const staticPage = fs.readFileSync(path.join(site, "index.html"), "utf8")
-    .replace(/<script src="loader\.[^"]*"[^>]*><\/script>\n?/, "").replace(/<link rel="preload"[^>]*>\n?/, "");
+    .replace(/<script src="loader\.[^"]*"[^>]*><\/script>\n?/, "");
 const server = await serve(address => {
     const name = path.basename(address) || "index.html";
     return name === "yardstick.html" ? { type: "text/html", body: staticPage } : path.join(site, name);

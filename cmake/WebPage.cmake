@@ -1,16 +1,25 @@
+# quorvane_web_page_text(target out_var): res/web/index.html naming the scripts and modules of
+# the program TARGET (vcl_web_program) in place of Quorvane's.
+function(quorvane_web_page_text target out_var)
+    file(READ "${PROJECT_SOURCE_DIR}/res/web/index.html" text)
+    foreach(file js wasm asyncify.js asyncify.wasm)
+        string(REPLACE "\"Quorvane.${file}\"" "\"${target}.${file}\"" text "${text}")
+    endforeach()
+    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/res/web/index.html")
+    set(${out_var} "${text}" PARENT_SCOPE)
+endfunction()
+
 # quorvane_add_web_page(target description page): the page PAGE (a path in the build tree) for
 # the program TARGET built with the window DESCRIPTION: res/web/index.html naming TARGET's
-# script and module, with the window's first frame, which TARGET_first_frame, beside it,
+# scripts and modules, with the window's first frame, which TARGET_first_frame, beside it,
 # writes at build time from the same description.
 function(quorvane_add_web_page target description page)
     get_filename_component(folder "${page}" DIRECTORY)
     set(template "${page}.template")
-    file(READ "${PROJECT_SOURCE_DIR}/res/web/index.html" text)
-    string(REPLACE "Quorvane.js" "${target}.js" text "${text}")
-    string(REPLACE "Quorvane.wasm" "${target}.wasm" text "${text}")
+    vcl_web_program(${target})
+    quorvane_web_page_text(${target} text)
     file(CONFIGURE OUTPUT "${template}" CONTENT "${text}" @ONLY)
-    set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-        "${PROJECT_SOURCE_DIR}/res/web/index.html")
     set(writer ${target}_first_frame)
     add_executable(${writer} "${PROJECT_SOURCE_DIR}/res/web/FirstFrame.cpp")
     target_link_libraries(${writer} PRIVATE quorvane_ui)

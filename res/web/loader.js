@@ -1,13 +1,19 @@
 // Loads the program into the page: its module, asked for at once and compiled as it arrives,
 // and its script, once the page is parsed so that the program finds the window's first frame
-// to take over. The page names both on this script's element (data-script, data-module).
-// Where they cannot load or the program cannot start, the page says so where the window
-// would be.
+// to take over. The page names both on this script's element, in two builds that differ in how
+// the program waits while a box is up: by the engine's own suspending of its stack where the
+// engine can (data-script, data-module), else by Asyncify (data-asyncify-script,
+// data-asyncify-module). Where they cannot load or the program cannot start, the page says so
+// where the window would be.
 
 var Module = (function () {
   "use strict";
 
-  const files = document.currentScript.dataset;
+  const named = document.currentScript.dataset;
+  const suspends = typeof WebAssembly == "object" && typeof WebAssembly.Suspending == "function" &&
+                   typeof WebAssembly.promising == "function";
+  const files = suspends ? { script: named.script, module: named.module }
+                         : { script: named.asyncifyScript, module: named.asyncifyModule };
 
   // Says so on the page when the program cannot load or start.
   function showLoadFailure(what) {
@@ -69,6 +75,12 @@ var Module = (function () {
       return {};
     };
   }
+  // The script too is asked for now, and run once the page is parsed.
+  const preload = document.createElement("link");
+  preload.rel = "preload";
+  preload.as = "script";
+  preload.href = files.script;
+  document.head.append(preload);
   document.addEventListener("DOMContentLoaded", function () {
     const script = document.createElement("script");
     script.src = files.script;

@@ -418,8 +418,15 @@ for (const view of earlyViews) {
     });
 }
 
+// The build of the program that this engine runs: Chromium and Firefox suspend a program's
+// stack themselves (JavaScript Promise Integration), WebKitGTK does not, and gets the build
+// that waits by Asyncify.
+const ownBuild = engine === "webkit" ? "asyncify\\." : "";
+const ownModule = (name, after = "") => new RegExp(`${name}\\.${ownBuild}([0-9a-f]+\\.)?wasm${after}`);
+
 // The program is asked for from the page's head, before anything is painted, the first frame
-// too: what the page shows first and the program arrive together.
+// too: what the page shows first and the program arrive together. Of its two builds, the page
+// asks for the one this engine runs, and for no other.
 const loadingOrders = [{ file: "index.html", scale: 1 }, { file: "test/ask.html", scale: 1 },
                        ...(engine === "webkit" ? [] : [{ file: "index.html", scale: 1.1 }])];
 for (const { file, scale } of loadingOrders) {
@@ -428,9 +435,13 @@ for (const { file, scale } of loadingOrders) {
         await tab.waitFor(() => document.querySelector(".vcl-window:not(.vcl-first-frame) button")?.offsetParent != null);
         // A paint is told once it is on the screen, which may be after the window is up.
         await tab.waitFor(() => performance.getEntriesByName("first-contentful-paint").length > 0);
-        const [painted, asked] = await tab.evaluate(() => [
+        const [painted, modules] = await tab.evaluate(() => [
             performance.getEntriesByName("first-contentful-paint")[0].startTime,
-            performance.getEntriesByType("resource").find(r => r.name.endsWith(".wasm"))?.startTime]);
+            performance.getEntriesByType("resource").filter(r => r.name.endsWith(".wasm"))
+                .map(r => [r.name, r.startTime])]);
+        assert.equal(modules.length, 1, `one module asked for: ${modules.map(([name]) => name)}`);
+        const [[name, asked]] = modules;
+        assert.match(path.basename(name), ownModule(file === "index.html" ? "^Quorvane" : "^ask_form", "$"));
         assert.ok(asked < painted, `the module asked for at ${asked} ms, the first paint at ${painted} ms`);
         await tab.close();
     });
@@ -527,8 +538,8 @@ if (engine === "firefox") {
     });
 }
 for (const [label, address, says] of [
-    ["its module missing", "missing-module/index.html", /Quorvane\.[0-9a-f]+\.wasm, did not load/],
-    ["its module missing, under the strict policy", "strict/missing-module/index.html", /Quorvane\.[0-9a-f]+\.wasm, did not load/],
+    ["its module missing", "missing-module/index.html", ownModule("Quorvane", ", did not load")],
+    ["its module missing, under the strict policy", "strict/missing-module/index.html", ownModule("Quorvane", ", did not load")],
     ["opened from a file", `file://${siteDir}/index.html`, /opened from a file/],
 ]) {
     if (engine === "firefox" && address.startsWith("file:"))

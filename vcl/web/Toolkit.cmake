@@ -29,6 +29,7 @@ function(vcl_add_resources target)
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/vcl")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
         "${PROJECT_SOURCE_DIR}/vcl/web/Prelude.js" "${PROJECT_SOURCE_DIR}/vcl/web/VclLibrary.js"
+        "${PROJECT_SOURCE_DIR}/vcl/web/StackSwitching.js"
         "${PROJECT_SOURCE_DIR}/vcl/web/WaitingLink.mjs" "${PROJECT_SOURCE_DIR}/vcl/web/WaitingFunctions.mjs"
         "${PROJECT_SOURCE_DIR}/vcl/web/WasmCallGraph.mjs")
 endfunction()
@@ -67,3 +68,53 @@ endfunction()
 # The stack of 64 KiB that Emscripten gives a program since 3.1.27, in the older ones too, so
 # that every build runs in the same memory. TOTAL_STACK is its name that all of them read.
 add_link_options(-sTOTAL_STACK=65536)
+
+# How a program of the page waits while one of its boxes is up. Where the engine suspends the
+# program's stack itself (JavaScript Promise Integration, as Chromium and Firefox do), the
+# module is as it is written, with WebAssembly's own exceptions: JSPI, this build. Elsewhere
+# (WebKit), Asyncify unwinds and rewinds the stack, which it can do only through Emscripten's
+# JavaScript exceptions: ASYNCIFY, a second build of the same sources in BUILD/asyncify, whose
+# programs are laid beside this build's as NAME.asyncify.js and NAME.asyncify.wasm.
+set(VCL_WEB_WAITING JSPI CACHE STRING "How the page's programs wait for their boxes: JSPI, or ASYNCIFY")
+set_property(CACHE VCL_WEB_WAITING PROPERTY STRINGS JSPI ASYNCIFY)
+if(VCL_WEB_WAITING STREQUAL "JSPI")
+    add_compile_options(-fwasm-exceptions)
+    add_link_options(-fwasm-exceptions)
+    include(ExternalProject)
+    ExternalProject_Add(vcl_asyncify_build
+        SOURCE_DIR "${PROJECT_SOURCE_DIR}"
+        BINARY_DIR "${CMAKE_BINARY_DIR}/asyncify"
+        CMAKE_ARGS "-DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}" "-DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}"
+                   "-DCMAKE_CXX_FLAGS_RELEASE=${CMAKE_CXX_FLAGS_RELEASE}"
+                   "-DCMAKE_EXE_LINKER_FLAGS=${CMAKE_EXE_LINKER_FLAGS}"
+                   "-DQUORVANE_WARNINGS_AS_ERRORS=${QUORVANE_WARNINGS_AS_ERRORS}"
+                   "-DQUORVANE_BUILD_TESTS=${QUORVANE_BUILD_TESTS}" -DQUORVANE_BUILD_BENCHMARKS=OFF
+                   -DVCL_WEB_WAITING=ASYNCIFY
+        BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target vcl_asyncify_programs
+        INSTALL_COMMAND ""
+        BUILD_ALWAYS ON
+        USES_TERMINAL_BUILD ON)
+elseif(VCL_WEB_WAITING STREQUAL "ASYNCIFY")
+    add_compile_options(-fexceptions)
+    add_link_options(-fexceptions)
+    add_custom_target(vcl_asyncify_programs)
+else()
+    message(FATAL_ERROR "VCL_WEB_WAITING is '${VCL_WEB_WAITING}', not JSPI or ASYNCIFY")
+endif()
+
+# vcl_web_program(target): TARGET is a program of a page, whose loader (res/web/loader.js) runs
+# the build of it that waits as the engine can: beside TARGET.js and TARGET.wasm, the build in
+# BUILD/asyncify lays TARGET.asyncify.js and TARGET.asyncify.wasm.
+function(vcl_web_program target)
+    if(VCL_WEB_WAITING STREQUAL "ASYNCIFY")
+        add_dependencies(vcl_asyncify_programs ${target})
+        return()
+    endif()
+    add_custom_target(${target}_asyncify ALL
+        COMMAND ${CMAKE_COMMAND} "-DFROM=${CMAKE_BINARY_DIR}/asyncify" "-DTO=${CMAKE_BINARY_DIR}"
+                "-DFOLDER=$<TARGET_FILE_DIR:${target}>" "-DNAME=$<TARGET_FILE_BASE_NAME:${target}>"
+                -P "${PROJECT_SOURCE_DIR}/vcl/web/LayAsyncifyProgram.cmake"
+        DEPENDS vcl_asyncify_build
+        COMMENT "Laying the build of ${target} that waits by Asyncify beside it"
+        VERBATIM)
+endfunction()

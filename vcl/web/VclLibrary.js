@@ -21,7 +21,11 @@ mergeInto(LibraryManager.library, {
             return;
           event.preventDefault();
         }
+#if ASYNCIFY
         Module["ccall"]("vcl_web_click", null, ["number"], [handle], { async: true });
+#else
+        Module["_vcl_web_click"](handle);
+#endif
       });
     },
 
@@ -56,6 +60,53 @@ mergeInto(LibraryManager.library, {
       const element = VclPage.makeElement(document, looks);
       form.append(element);
       return element;
+    },
+
+    // Shows a modal box; the promise it returns is kept once the box is dismissed.
+    showDialog: function (caption, text, error) {
+      const dialog = document.createElement("dialog");
+      dialog.className = "vcl-message" + (error ? " vcl-error" : "");
+      const title = document.createElement("h1");
+      title.id = "vcl-message-caption";
+      title.textContent = UTF8ToString(caption);
+      dialog.setAttribute("aria-labelledby", title.id);
+      const body = document.createElement("p");
+      if (error) {
+        const mark = document.createElement("span");
+        mark.className = "vcl-error-mark";
+        mark.setAttribute("aria-hidden", "true");
+        mark.textContent = "\u26D4";
+        body.append(mark);
+      }
+      body.append(UTF8ToString(text));
+      const form = document.createElement("form");
+      form.method = "dialog";
+      const ok = document.createElement("button");
+      ok.textContent = "OK";
+      form.append(ok);
+      dialog.append(title, body, form);
+      document.body.append(dialog);
+      // A modal box keeps the keyboard on its button: a press behind it (on the backdrop,
+      // which is the dialog's) or on its text takes no focus, and should focus go elsewhere
+      // all the same, it comes back, so that Enter and Space still close the box.
+      dialog.addEventListener("mousedown", function (event) {
+        if (event.target != ok)
+          event.preventDefault();
+      });
+      dialog.addEventListener("focusout", function (event) {
+        if (dialog.open && event.relatedTarget != ok)
+          setTimeout(function () {
+            if (dialog.open && document.activeElement != ok)
+              ok.focus();
+          });
+      });
+      dialog.showModal();
+      ok.focus();
+      return new Promise(function (resolve) {
+        dialog.addEventListener("close", resolve, { once: true });
+      }).then(function () {
+        dialog.remove();
+      });
     },
   },
 
@@ -161,55 +212,21 @@ mergeInto(LibraryManager.library, {
     return channels[0] | (channels[1] << 8) | (channels[2] << 16);
   },
 
-  // A modal <dialog> that the program waits on until it is dismissed, as on the desktop.
-  vcl_show_dialog__deps: ["$Asyncify"],
+  // A modal <dialog> that the program waits on until it is dismissed, as on the desktop: by
+  // Asyncify, or by the engine, which waits on the promise (StackSwitching.js).
+#if ASYNCIFY
+  vcl_show_dialog__deps: ["$Asyncify", "$VclWeb"],
   vcl_show_dialog: function (caption, text, error) {
     return Asyncify.handleAsync(function () {
-      const dialog = document.createElement("dialog");
-      dialog.className = "vcl-message" + (error ? " vcl-error" : "");
-      const title = document.createElement("h1");
-      title.id = "vcl-message-caption";
-      title.textContent = UTF8ToString(caption);
-      dialog.setAttribute("aria-labelledby", title.id);
-      const body = document.createElement("p");
-      if (error) {
-        const mark = document.createElement("span");
-        mark.className = "vcl-error-mark";
-        mark.setAttribute("aria-hidden", "true");
-        mark.textContent = "\u26D4";
-        body.append(mark);
-      }
-      body.append(UTF8ToString(text));
-      const form = document.createElement("form");
-      form.method = "dialog";
-      const ok = document.createElement("button");
-      ok.textContent = "OK";
-      form.append(ok);
-      dialog.append(title, body, form);
-      document.body.append(dialog);
-      // A modal box keeps the keyboard on its button: a press behind it (on the backdrop,
-      // which is the dialog's) or on its text takes no focus, and should focus go elsewhere
-      // all the same, it comes back, so that Enter and Space still close the box.
-      dialog.addEventListener("mousedown", function (event) {
-        if (event.target != ok)
-          event.preventDefault();
-      });
-      dialog.addEventListener("focusout", function (event) {
-        if (dialog.open && event.relatedTarget != ok)
-          setTimeout(function () {
-            if (dialog.open && document.activeElement != ok)
-              ok.focus();
-          });
-      });
-      dialog.showModal();
-      ok.focus();
-      return new Promise(function (resolve) {
-        dialog.addEventListener("close", resolve, { once: true });
-      }).then(function () {
-        dialog.remove();
-      });
+      return VclWeb.showDialog(caption, text, error);
     });
   },
+#else
+  vcl_show_dialog__deps: ["$VclWeb"],
+  vcl_show_dialog: function (caption, text, error) {
+    return VclWeb.showDialog(caption, text, error);
+  },
+#endif
 
   vcl_open_tab: function (address) {
     window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
