@@ -158,11 +158,15 @@ const median = values => {
 };
 const number = value => (Number.isNaN(value) ? "-" : value.toFixed(1)).padStart(9);
 
-// The module as a host sends it: as it is, and compressed as a host may compress it.
-const moduleFile = fs.readdirSync(site).find(name => /^Quorvane\.[0-9a-f]+\.wasm$/.test(name));
-const module = fs.readFileSync(path.join(site, moduleFile));
-console.log(`${moduleFile}: ${module.length} bytes, ${zlib.gzipSync(module, { level: 9 }).length} gzip'd, ` +
-            `${zlib.brotliCompressSync(module).length} brotli'd`);
+// The modules as a host sends them: as they are, and compressed as a host may compress them.
+// Chromium and Firefox run the one that waits by their own stack switching, which is measured
+// here; WebKit the one that waits by Asyncify.
+for (const [build, engines] of [["", "Chromium, Firefox"], ["asyncify\\.", "WebKit"]]) {
+    const moduleFile = fs.readdirSync(site).find(name => new RegExp(`^Quorvane\\.${build}[0-9a-f]+\\.wasm$`).test(name));
+    const module = fs.readFileSync(path.join(site, moduleFile));
+    console.log(`${moduleFile} (${engines}): ${module.length} bytes, ` +
+                `${zlib.gzipSync(module, { level: 9 }).length} gzip'd, ${zlib.brotliCompressSync(module).length} brotli'd`);
+}
 
 for (const engine of ["chromium", "firefox"]) {
     const browser = await launch(engine);
