@@ -1,6 +1,6 @@
-// Loads the program into the page: its module, asked for at once and compiled as it arrives,
-// and its script, once the page is parsed so that the program finds the window's first frame
-// to take over. The page names both on this script's element, in two builds that differ in how
+// Loads the program into the page: its module and its script, both asked for at once, the
+// module compiled as it arrives; the program starts once the page is parsed, so that it finds
+// the window's first frame to take over. The page names both on this script's element, in two builds that differ in how
 // the program waits while a box is up: by the engine's own suspending of its stack where the
 // engine can (data-script, data-module), else by Asyncify (data-asyncify-script,
 // data-asyncify-module). Where they cannot load or the program cannot start, the page says so
@@ -58,6 +58,14 @@ var Module = (function () {
       program.vclEarlyClicks.push(control.getAttribute("data-vcl-name"));
   });
 
+  // The page parsed: the window's first frame is all there for the program to take over.
+  const parsed = new Promise(function (resolve) {
+    if (document.readyState != "loading")
+      resolve();
+    else
+      document.addEventListener("DOMContentLoaded", resolve);
+  });
+
   if (typeof WebAssembly == "object") {
     const request = () => fetch(files.module, { credentials: "same-origin" });
     const compiled = WebAssembly.compileStreaming(request()).catch(function () {
@@ -69,23 +77,18 @@ var Module = (function () {
       }).then(bytes => WebAssembly.compile(bytes));
     });
     compiled.catch(failedToStart);
+    // The program starts as soon as its module is instantiated, once the page is parsed.
     program.instantiateWasm = function (imports, receive) {
-      compiled.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)))
-        .catch(failedToStart);
+      compiled.then(module => WebAssembly.instantiate(module, imports).then(function (instance) {
+        return parsed.then(() => receive(instance, module));
+      })).catch(failedToStart);
       return {};
     };
   }
-  // The script too is asked for now, and run once the page is parsed.
-  const preload = document.createElement("link");
-  preload.rel = "preload";
-  preload.as = "script";
-  preload.href = files.script;
-  document.head.append(preload);
-  document.addEventListener("DOMContentLoaded", function () {
-    const script = document.createElement("script");
-    script.src = files.script;
-    script.onerror = () => showLoadFailure("its script, " + files.script + ", did not load");
-    document.head.append(script);
-  });
+  // The script too is asked for now, and run as it arrives.
+  const script = document.createElement("script");
+  script.src = files.script;
+  script.onerror = () => showLoadFailure("its script, " + files.script + ", did not load");
+  document.head.append(script);
   return program;
 })();
