@@ -442,7 +442,9 @@ for (const { file, scale } of loadingOrders) {
         assert.equal(modules.length, 1, `one module asked for: ${modules.map(([name]) => name)}`);
         const [[name, asked]] = modules;
         assert.match(path.basename(name), ownModule(file === "index.html" ? "^Quorvane" : "^ask_form", "$"));
-        assert.ok(asked < painted, `the module asked for at ${asked} ms, the first paint at ${painted} ms`);
+        // WebKit tells both times to the millisecond, in which the two may fall together.
+        assert.ok(asked < painted || (engine === "webkit" && asked === painted),
+                  `the module asked for at ${asked} ms, the first paint at ${painted} ms`);
         await tab.close();
     });
 }
