@@ -95,6 +95,16 @@ async function openPage(file, scale, viewport = { width: 1500, height: 1100 }) {
     return { tab, started };
 }
 // The program's window, not the frame of it that the page draws before the program is up.
+// The build of the program that this engine is to run: the one that waits by the engine's own
+// suspending of the program's stack (JavaScript Promise Integration) where the engine has it,
+// else the one that waits by Asyncify.
+const { tab: probe } = await openPage("index.html", 1);
+const suspends = await probe.evaluate(() => typeof WebAssembly.Suspending === "function" &&
+                                            typeof WebAssembly.promising === "function");
+await probe.close();
+console.log(`  ${engine} ${suspends ? "suspends a program's stack itself" : "does not suspend a program's stack itself"}`);
+const ownModule = (name, after = "") =>
+    new RegExp(`${name}\\.${suspends ? "" : "asyncify\\."}([0-9a-f]+\\.)?wasm${after}`);
 const waitForWindow = tab => tab.waitFor(() => {
     const memo = document.querySelector(".vcl-window:not(.vcl-first-frame) textarea");
     return !!memo && !memo.hidden && memo.offsetParent !== null;
@@ -418,11 +428,6 @@ for (const view of earlyViews) {
     });
 }
 
-// The build of the program that this engine runs: Chromium and Firefox suspend a program's
-// stack themselves (JavaScript Promise Integration), WebKitGTK does not, and gets the build
-// that waits by Asyncify.
-const ownBuild = engine === "webkit" ? "asyncify\\." : "";
-const ownModule = (name, after = "") => new RegExp(`${name}\\.${ownBuild}([0-9a-f]+\\.)?wasm${after}`);
 
 // The program is asked for from the page's head, before anything is painted, the first frame
 // too: what the page shows first and the program arrive together. Of its two builds, the page
@@ -605,20 +610,33 @@ await check("a description that cannot be used shows the error box and no form",
     await tab.close();
 });
 
-await check("a handler named for no event waits for its box like any other", async () => {
-    const { tab } = await openPage("test/ask.html", 1);
-    await tab.waitFor(() => document.querySelector("main button")?.offsetParent != null);
-    await click(tab, "main button");
-    await tab.waitFor(() => !!document.querySelector("dialog[open]"));
-    const shown = await tab.evaluate(() => [document.querySelector("dialog[open] p").textContent,
-                                            document.querySelector("textarea").hidden]);
-    assert.deepEqual(shown, ["Asked once", true], "the reply stays hidden while the box is up");
-    await click(tab, "dialog[open] button");
-    await tab.waitFor(() => !document.querySelector("dialog") && !document.querySelector("textarea").hidden);
-    // The stored line, with code page characters that take two and three bytes in UTF-8.
-    assert.equal(await tab.evaluate(() => document.querySelector("textarea").value), "Replied \u00e9 \u20ac");
-    await tab.close();
-});
+// In either build of the program: the one this engine runs, and where that is the one that
+// waits by the engine, also the one that waits by Asyncify, as an engine without the engine's
+// way gets it (Chromium and Firefox, their pages kept from seeing WebAssembly.Suspending).
+const builds = [{ asyncify: !suspends, hidden: false },
+                ...(suspends && engine !== "webkit" ? [{ asyncify: true, hidden: true }] : [])];
+for (const { asyncify, hidden } of builds) {
+    await check(`a handler named for no event waits for its box like any other, in the build that waits by ${asyncify ? "Asyncify" : "the engine"}`, async () => {
+        const tab = await browser.newTab({ width: 1500, height: 1100 });
+        if (hidden)
+            await tab.page.evaluateOnNewDocument(() => { delete WebAssembly.Suspending; });
+        await tab.goto(`${origin}/test/ask.html`);
+        await tab.waitFor(() => document.querySelector("main button")?.offsetParent != null);
+        const modules = await tab.evaluate(() => performance.getEntriesByType("resource")
+            .filter(r => r.name.endsWith(".wasm")).map(r => r.name.split("/").pop()));
+        assert.deepEqual(modules, [asyncify ? "ask_form.asyncify.wasm" : "ask_form.wasm"]);
+        await click(tab, "main button");
+        await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+        const shown = await tab.evaluate(() => [document.querySelector("dialog[open] p").textContent,
+                                                document.querySelector("textarea").hidden]);
+        assert.deepEqual(shown, ["Asked once", true], "the reply stays hidden while the box is up");
+        await click(tab, "dialog[open] button");
+        await tab.waitFor(() => !document.querySelector("dialog") && !document.querySelector("textarea").hidden);
+        // The stored line, with code page characters that take two and three bytes in UTF-8.
+        assert.equal(await tab.evaluate(() => document.querySelector("textarea").value), "Replied \u00e9 \u20ac");
+        await tab.close();
+    });
+}
 
 if (engine === "chromium") {
     // The reader's forced colours: the form takes the browser's system colours, not its own table.
