@@ -1,6 +1,6 @@
 // Loads the program into the page: its module and its script, both asked for at once, the
-// module compiled as it arrives; the program starts once the page is parsed, so that it finds
-// the window's first frame to take over. The page names both on this script's element, in two builds that differ in how
+// module compiled as it arrives; the program starts once the page is parsed and painted, so
+// that it finds the window's first frame to take over, and the frame is seen first. The page names both on this script's element, in two builds that differ in how
 // the program waits while a box is up: by the engine's own suspending of its stack where the
 // engine can (data-script, data-module), else by Asyncify (data-asyncify-script,
 // data-asyncify-module). Where they cannot load or the program cannot start, the page says so
@@ -58,12 +58,14 @@ var Module = (function () {
       program.vclEarlyClicks.push(control.getAttribute("data-vcl-name"));
   });
 
-  // The page parsed: the window's first frame is all there for the program to take over.
+  // The page parsed, and the frame that paints it begun: the window's first frame is all there
+  // for the program to take over, and is on the screen before the program takes the time to.
   const parsed = new Promise(function (resolve) {
+    const painted = () => requestAnimationFrame(() => setTimeout(resolve));
     if (document.readyState != "loading")
-      resolve();
+      painted();
     else
-      document.addEventListener("DOMContentLoaded", resolve);
+      document.addEventListener("DOMContentLoaded", painted);
   });
 
   if (typeof WebAssembly == "object") {
@@ -77,7 +79,7 @@ var Module = (function () {
       }).then(bytes => WebAssembly.compile(bytes));
     });
     compiled.catch(failedToStart);
-    // The program starts as soon as its module is instantiated, once the page is parsed.
+    // The program starts as soon as its module is instantiated, once the page is painted.
     program.instantiateWasm = function (imports, receive) {
       compiled.then(module => WebAssembly.instantiate(module, imports).then(function (instance) {
         return parsed.then(() => receive(instance, module));
