@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include <QPushButton>
+#include <cstdlib>
 
 namespace {
 
@@ -73,8 +74,14 @@ TEST(TestFormWindow, ABoxOpensCentredOverItsOwner) {
             vcl::widgetset::ShowMessageBox(owner, "Test", "A sentence as long as an answer is");
         });
         ASSERT_TRUE(box) << "no message box appeared";
-        EXPECT_EQ(box->centre,
-                  owner ? window->frameGeometry().center() : window->screen()->geometry().center());
+        // To the pixel: a box whose size differs in parity from what it is centred over has
+        // no middle pixel in common with it, and the text's metrics decide its size.
+        const QPoint middle =
+            owner ? window->frameGeometry().center() : window->screen()->geometry().center();
+        EXPECT_LE(std::abs(box->centre.x() - middle.x()), 1)
+            << box->centre.x() << " against " << middle.x();
+        EXPECT_LE(std::abs(box->centre.y() - middle.y()), 1)
+            << box->centre.y() << " against " << middle.y();
     }
 }
 
