@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -113,6 +114,12 @@ class ExitFromInsideTheLoop : public testing::TestWithParam<EndCase> {};
 
 TEST_P(ExitFromInsideTheLoop, FreesNoForm) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#if defined(__SANITIZE_ADDRESS__)
+    // The child that exits leaves the program's objects and the toolkit's behind, as this test
+    // asks of it: no leak check on them (Qt 6.11 loses its FreeType faces there).
+    const char* options = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
+#endif
     const bool boxUp = GetParam().boxUp;
     EXPECT_EXIT(
         {
