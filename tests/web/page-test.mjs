@@ -600,11 +600,14 @@ await check("a description that cannot be used shows the error box and no form",
     await tab.waitFor(() => !!document.querySelector("dialog[open]"));
     const box = await tab.evaluate(() => {
         const d = document.querySelector("dialog[open]");
-        return [d.querySelector("h1").textContent, d.querySelector("p").textContent, !!d.querySelector(".vcl-error-mark")];
+        const mark = d.querySelector(".vcl-error-mark");
+        return [d.querySelector("h1").textContent, d.querySelector("p").textContent,
+                // Drawn, so that no font need have it.
+                !!mark && mark.textContent === "" && mark.getBoundingClientRect().width > 0];
     });
     assert.equal(box[0], "quorvane_broken_description");
     assert.ok(box[1].endsWith(process.env.QUORVANE_BROKEN_DESCRIPTION_ERROR), box[1]);
-    assert.equal(box[2], true, "an error mark");
+    assert.equal(box[2], true, "an error mark, drawn");
     assert.equal(await tab.evaluate(() => !!document.querySelector("textarea")), false);
     await shot(tab, "faulty-description");
     await tab.close();

@@ -75,7 +75,6 @@ mergeInto(LibraryManager.library, {
         const mark = document.createElement("span");
         mark.className = "vcl-error-mark";
         mark.setAttribute("aria-hidden", "true");
-        mark.textContent = "\u26D4";
         body.append(mark);
       }
       body.append(UTF8ToString(text));
