@@ -1,10 +1,11 @@
 // Loads the program into the page: its module and its script, both asked for at once, the
 // module compiled as it arrives; the program starts once the page is parsed and painted, so
-// that it finds the window's first frame to take over, and the frame is seen first. The page names both on this script's element, in two builds that differ in how
-// the program waits while a box is up: by the engine's own suspending of its stack where the
-// engine can (data-script, data-module), else by Asyncify (data-asyncify-script,
-// data-asyncify-module). Where they cannot load or the program cannot start, the page says so
-// where the window would be.
+// that it finds the window's first frame to take over, and the frame is seen first. The page
+// names both on this script's element, in two builds that differ in how the program waits
+// while a box is up: by the engine's own suspending of its stack where the engine can
+// (data-script, data-module), else by Asyncify (data-asyncify-script, data-asyncify-module).
+// Where they cannot load or the program cannot start, the page says so where the window
+// would be.
 
 var Module = (function () {
   "use strict";
