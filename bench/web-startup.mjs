@@ -9,13 +9,15 @@
 // told), each time in a fresh context with the cache off. The page's own clock tells, by a
 // script that runs before any of the page's: "ready" is the first moment that the window's
 // button is what a click at its middle reaches and the program's own window answers that
-// click, main having run; the first frame's paint is the first contentful paint; a third page
-// has its module loaded but main not run, the time that is loading alone. The static page
-// answers at once. Prints the module's size as a host may send it, the medians and their
-// ratios, in Chromium also on an emulated phone and on a link slowed by Chromium's own
-// network emulation (with the time the page and its module take to arrive there), and where
-// the page's time goes. Needs the web tests' packages and scripts (build/web/tests/web, which
-// `ctest --preset web` sets up).
+// click, main having run; the first frame's paint is the first contentful paint; the later of
+// the two is when a person can click what answers, since the static page's "ready" comes
+// while it is still unpainted. A third page has its module loaded but main not run, the time
+// that is loading alone. The static page answers at once. Prints the module's size as a host
+// may send it, the medians and their ratios, in Chromium also on an emulated phone and on a
+// link slowed by Chromium's own network emulation (with the time the page and its module take
+// to arrive there), and where the page's time goes; and again in Firefox as a person starts
+// it, driven by nothing, where the pages send their clocks' readings back. Needs the web
+// tests' packages and scripts (build/web/tests/web, which `ctest --preset web` sets up).
 
 import fs from "node:fs";
 import path from "node:path";
@@ -32,14 +34,21 @@ if (args[0] === "--runs") {
 const site = path.resolve(args[0] ?? path.join(root, "build/web/site"));
 if (!fs.existsSync(path.join(site, "index.html")))
     throw new Error(`no page in ${site}: build and install the web preset first`);
-const { launch, serve } = await import(pathToFileURL(path.join(root, "build/web/tests/web/browsers.mjs")));
+const { launch, serve, startFirefox } = await import(pathToFileURL(path.join(root, "build/web/tests/web/browsers.mjs")));
 
 // --- the yardstick: the page's own first frame of the window, which the program writes into
 // it at build time, without the program: its loader goes, the frame's placing stays.
-const staticPage = fs.readFileSync(path.join(site, "index.html"), "utf8")
-    .replace(/<script src="loader\.[^"]*"[^>]*><\/script>\n?/, "");
+const programPage = fs.readFileSync(path.join(site, "index.html"), "utf8");
+const staticPage = programPage.replace(/<script src="loader\.[^"]*"[^>]*><\/script>\n?/, "");
+// Copies of the two pages that carry their own clock, for a browser that nothing drives.
+const undriven = { "index.html": withClock(programPage), "yardstick.html": withClock(staticPage) };
+let reported = () => "";
 const server = await serve(address => {
+    if (address.startsWith("/report/"))
+        return { type: "text/plain", body: reported(JSON.parse(decodeURIComponent(address.slice(8)))) };
     const name = path.basename(address) || "index.html";
+    if (address.startsWith("/undriven/") && undriven[name])
+        return { type: "text/html", body: undriven[name] };
     return name === "yardstick.html" ? { type: "text/html", body: staticPage } : path.join(site, name);
 });
 
@@ -115,6 +124,39 @@ function clock() {
     poll();
 }
 
+// What the page's clock read and when its files arrived, read in the page once it is ready.
+function readings() {
+    const [navigation] = performance.getEntriesByType("navigation");
+    const resources = performance.getEntriesByType("resource");
+    // The program's own files, whatever hash their names carry.
+    const fetched = type => resources.find(r => /\/Quorvane\.[0-9a-f]+\./.test(r.name) && r.name.endsWith(type))?.responseEnd;
+    const paint = performance.getEntriesByName("first-contentful-paint")[0].startTime;
+    return { ...window.startTimes, paint,
+             // A person clicks what is on the screen: a window that answers before its first
+             // paint is used only once painted.
+             seen: Math.max(window.startTimes.ready ?? NaN, paint),
+             html: navigation.responseEnd, script: fetched(".js"), wasm: fetched(".wasm"),
+             // The page and everything it fetched, its module included, arrived.
+             arrived: Math.max(navigation.responseEnd, ...resources.map(r => r.responseEnd)),
+             bytes: [navigation, ...resources].reduce((sum, r) => sum + r.transferSize, 0) };
+}
+
+// A page with its clock running first, which sends what it read to the server once the page
+// is ready and painted, and goes on where the server's answer sends it.
+function withClock(html) {
+    function report() {
+        const wait = () => {
+            if (!window.startTimes.ready || !performance.getEntriesByName("first-contentful-paint").length)
+                return setTimeout(wait, 5);
+            const times = { ...readings(), page: location.pathname };
+            fetch("/report/" + encodeURIComponent(JSON.stringify(times)))
+                .then(answer => answer.text()).then(next => next && location.replace(next));
+        };
+        wait();
+    }
+    return html.replace("<head>", () => `<head>\n<script>(${clock})(); ${readings}; (${report})();</script>`);
+}
+
 const desktop = { width: 1500, height: 1100 };
 // As Lighthouse's mobile preset emulates a phone, without its slowed network and processor.
 const phone = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
@@ -136,20 +178,37 @@ async function measure(browser, file, viewport, link) {
                                performance.getEntriesByName("first-contentful-paint").length, { polling: 50, timeout: 60000 });
     // The largest paint may come a frame or two later.
     await page.evaluate(() => new Promise(done => setTimeout(done, 100)));
-    const result = await page.evaluate(() => {
-        const [navigation] = performance.getEntriesByType("navigation");
-        const resources = performance.getEntriesByType("resource");
-        // The program's own files, whatever hash their names carry.
-        const fetched = type => resources.find(r => /\/Quorvane\.[0-9a-f]+\./.test(r.name) && r.name.endsWith(type))?.responseEnd;
-        return { ...window.startTimes,
-                 paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
-                 html: navigation.responseEnd, script: fetched(".js"), wasm: fetched(".wasm"),
-                 // The page and everything it fetched, its module included, arrived.
-                 arrived: Math.max(navigation.responseEnd, ...resources.map(r => r.responseEnd)),
-                 bytes: [navigation, ...resources].reduce((sum, r) => sum + r.transferSize, 0) };
-    });
+    const result = await page.evaluate(readings);
     await context.close();
     return result;
+}
+
+// Firefox as a person runs it, with nothing attached: driven over WebDriver BiDi, it paints the
+// page later after the static page than it does here. Each page in turn, a first pair to warm
+// up, the cache off.
+async function measureUndriven(runs) {
+    const order = Array.from({ length: 2 * (runs + 1) }, (_, i) => (i % 2 ? "yardstick.html" : "index.html"));
+    const results = { page: [], yardstick: [] };
+    let done;
+    const finished = new Promise(resolve => { done = resolve; });
+    let at = 0;
+    reported = times => {
+        if (at >= 2)
+            results[times.page.endsWith("/index.html") ? "page" : "yardstick"].push(times);
+        if (++at === order.length)
+            return done(), "";
+        return `/undriven/${order[at]}?${at}`;
+    };
+    const firefox = await startFirefox(`${server.origin}/undriven/${order[0]}`, {
+        viewport: desktop, preferences: { "browser.cache.disk.enable": false, "browser.cache.memory.enable": false },
+    });
+    const late = setTimeout(() => done(new Error(`Firefox, not driven, did not load the pages ${order.length} times in 60 s`)), 60000);
+    const failure = await finished;
+    clearTimeout(late);
+    await firefox.close();
+    if (failure)
+        throw failure;
+    return results;
 }
 
 const median = values => {
@@ -166,6 +225,21 @@ for (const [build, engines] of [["", "Chromium, Firefox"], ["asyncify\\.", "WebK
     const module = fs.readFileSync(path.join(site, moduleFile));
     console.log(`${moduleFile} (${engines}): ${module.length} bytes, ` +
                 `${zlib.gzipSync(module, { level: 9 }).length} gzip'd, ${zlib.brotliCompressSync(module).length} brotli'd`);
+}
+
+const printHeading = engine =>
+    console.log(`${engine}: medians of ${runs} runs each `.padEnd(43) + `page${"static".padStart(9)}      ratio`);
+const printRow = (label, page, yard, unit) =>
+    console.log(`${label.padEnd(38)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
+
+function printTimeline(runs) {
+    console.log("  where the page's time goes, from navigation (ms):");
+    for (const [label, key] of [["HTML received", "html"], ["script received", "script"],
+                                ["module received", "wasm"], ["module asked for", "fetching"],
+                                ["module instantiating from", "instantiating"],
+                                ["module instantiated", "instantiated"], ["main started", "main"],
+                                ["ready", "ready"], ["of which measuring text", "measuring"]])
+        console.log(`    ${label.padEnd(30)}${number(median(runs.map(r => r[key])))}`);
 }
 
 for (const engine of ["chromium", "firefox"]) {
@@ -186,14 +260,13 @@ for (const engine of ["chromium", "firefox"]) {
     }
     await browser.close();
     const of = (which, key, scale = 1, from = results) => median(from[which].map(r => r[key])) / scale;
-    const row = (label, key, unit, scale = 1, from = results, which = "page", yardKey = key) => {
-        const [page, yard] = [of(which, key, scale, from), of("yardstick", yardKey, scale, from)];
-        console.log(`${label.padEnd(38)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
-    };
-    console.log(`${engine}: medians of ${runs} runs each${"page".padStart(15)}${"static".padStart(9)}      ratio`);
+    const row = (label, key, unit, scale = 1, from = results, which = "page", yardKey = key) =>
+        printRow(label, of(which, key, scale, from), of("yardstick", yardKey, scale, from), unit);
+    printHeading(engine);
     row("ready (the program's window answers)", "ready", "ms");
     row("  its module loaded, main not run", "main", "ms", 1, results, "unstarted", "ready");
     row("the first frame painted", "paint", "ms");
+    row("ready and painted, the later of them", "seen", "ms");
     row("largest contentful paint", "largest", "ms");
     row("transferred", "bytes", "KiB", 1024);
     if (mobile.page.length) {
@@ -206,12 +279,13 @@ for (const engine of ["chromium", "firefox"]) {
         const [ready, arrived] = [of("page", "ready", 1, slow), of("page", "arrived", 1, slow)];
         console.log(`${"on a slow link: all arrived".padEnd(38)}${number(arrived)}          ms   ready at ${(ready / arrived).toFixed(2)}x`);
     }
-    console.log("  where the page's time goes, from navigation (ms):");
-    for (const [label, key] of [["HTML received", "html"], ["script received", "script"],
-                                ["module received", "wasm"], ["module asked for", "fetching"],
-                                ["module instantiating from", "instantiating"],
-                                ["module instantiated", "instantiated"], ["main started", "main"],
-                                ["ready", "ready"], ["of which measuring text", "measuring"]])
-        console.log(`    ${label.padEnd(30)}${number(of("page", key))}`);
+    printTimeline(results.page);
 }
+
+const notDriven = await measureUndriven(runs);
+printHeading("firefox, not driven");
+for (const [label, key] of [["ready (the program's window answers)", "ready"], ["the first frame painted", "paint"],
+                            ["ready and painted, the later of them", "seen"]])
+    printRow(label, median(notDriven.page.map(r => r[key])), median(notDriven.yardstick.map(r => r[key])), "ms");
+printTimeline(notDriven.page);
 server.close();

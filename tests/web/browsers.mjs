@@ -85,6 +85,42 @@ async function deadPort() {
 
 const which = command => execFileSync("sh", ["-c", `command -v ${command}`]).toString().trim();
 
+// Firefox's settings for a profile of these tests: on this machine only.
+function firefoxPreferences(proxy) {
+    const [host, port] = proxy.split(":");
+    return {
+        "network.proxy.type": 1, "network.proxy.http": host, "network.proxy.http_port": Number(port),
+        "network.proxy.ssl": host, "network.proxy.ssl_port": Number(port),
+        "network.proxy.socks": host, "network.proxy.socks_port": Number(port),
+        "network.proxy.no_proxies_on": "127.0.0.1", "network.proxy.allow_hijacking_localhost": false,
+        "network.dns.disableIPv6": true, "dom.disable_open_during_load": false,
+    };
+}
+
+// Firefox ESR headless at an address as a person starts it, with nothing driving it: what it
+// does there is the page's own business. More settings may be given, such as the cache's.
+export async function startFirefox(address, { viewport, preferences = {} }) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "quorvane-firefox-"));
+    const settings = { ...firefoxPreferences(`127.0.0.1:${await deadPort()}`),
+                       "browser.shell.checkDefaultBrowser": false, "browser.aboutwelcome.enabled": false,
+                       "browser.startup.homepage_override.mstone": "ignore",
+                       "datareporting.policy.dataSubmissionEnabled": false, ...preferences };
+    fs.writeFileSync(path.join(profile, "user.js"), Object.entries(settings)
+        .map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(""));
+    console.log("  starting firefox, not driven");
+    const firefox = spawn(which("firefox-esr"), ["--headless", "--no-remote", "--profile", profile,
+                                                 "--width", String(viewport.width), "--height", String(viewport.height),
+                                                 address], { stdio: "ignore" });
+    const exited = new Promise(done => firefox.once("exit", done));
+    return {
+        async close() {
+            firefox.kill("SIGKILL");
+            await exited;
+            fs.rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
 // env: variables the browser runs with, beside the test's own.
 export async function launch(engine, { env = {} } = {}) {
     env = { ...process.env, ...env };
@@ -106,17 +142,9 @@ export async function launch(engine, { env = {} } = {}) {
         browser = await puppeteer.launch({ executablePath: which("chromium"), headless: true, args,
                                            userDataDir: profile, env, ...bounds });
     } else {
-        const [host, port] = proxy.split(":");
         browser = await puppeteer.launch({
             browser: "firefox", executablePath: which("firefox-esr"), headless: true, userDataDir: profile, env,
-            ...bounds,
-            extraPrefsFirefox: {
-                "network.proxy.type": 1, "network.proxy.http": host, "network.proxy.http_port": Number(port),
-                "network.proxy.ssl": host, "network.proxy.ssl_port": Number(port),
-                "network.proxy.socks": host, "network.proxy.socks_port": Number(port),
-                "network.proxy.no_proxies_on": "127.0.0.1", "network.proxy.allow_hijacking_localhost": false,
-                "network.dns.disableIPv6": true, "dom.disable_open_during_load": false,
-            },
+            ...bounds, extraPrefsFirefox: firefoxPreferences(proxy),
         });
     }
     return {
