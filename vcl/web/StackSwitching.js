@@ -6,7 +6,8 @@
 
 (function () {
   "use strict";
-  const waitingImports = ["vcl_show_dialog"];
+  // As the build names them (VCL_WEB_WAITING_IMPORTS), a list of CMake's.
+  const waitingImports = "@VCL_WEB_WAITING_IMPORTS@".split(";");
   const waitingExports = ["main", "vcl_web_click"];
 
   // An entry that ran into the live runtime's end, as the program's loop hands over to the
