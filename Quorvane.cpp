@@ -7,6 +7,7 @@ int main() {
         Application->Run();
     } catch (const std::exception& E) {
         Application->ShowException(E);
+        Application->Finalize();
         return 1;
     }
     return 0;

@@ -108,6 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"ASecondFormClosedThenTheMainOneUnderTheBox", true, true}),
     [](const testing::TestParamInfo<EndCase>& param) { return param.param.label; });
 
+// After a start that failed, as the program's main does once the error is shown.
+TEST(AFailedStart, FinalizeFreesEveryFormWhileTheToolkitIsWholeAndThenLetsGoOfIt) {
+    std::vector<bool> freedWithToolkit;
+    Application->CreateForm(Form1);
+    new TToolkitWitness(Form1, freedWithToolkit);
+    new TToolkitWitness(SecondForm(), freedWithToolkit);
+    Application->Finalize();
+    EXPECT_TRUE(Application->Components().empty());
+    EXPECT_EQ(freedWithToolkit, std::vector<bool>(2, true));
+    EXPECT_EQ(QCoreApplication::instance(), nullptr) << "the toolkit is let go";
+    Form1 = nullptr;
+}
+
 // As Qt's platform does when the display goes away: exit from inside the loop. Nothing of the
 // program's is freed then, after the toolkit's own globals may have gone.
 class ExitFromInsideTheLoop : public testing::TestWithParam<EndCase> {};

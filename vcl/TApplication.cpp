@@ -35,7 +35,13 @@ void TApplication::Run() {
         return;
     MainForm->Show();
     widgetset::RunMessageLoop();
+    Finalize();
+}
+
+void TApplication::Finalize() {
     DestroyComponents();
+    if (!initialized)
+        return;
     widgetset::FinalizeApplication();
     initialized = false;
 }

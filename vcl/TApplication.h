@@ -10,10 +10,10 @@ namespace vcl {
 class TForm;
 
 // The program's application object: it owns the forms, knows the main form and runs the
-// message loop. It is never destroyed: the forms are freed where Run ends, while the toolkit
-// is whole; when the process ends any other way (main returning after an error, the toolkit
-// ending it from inside its loop, the session ending), what is left is left to the system,
-// since static destructors run after the toolkit's own globals may be gone.
+// message loop. It is never destroyed: the forms are freed by Finalize, where Run ends or
+// after a failed start, while the toolkit is whole; when the process ends any other way (the
+// toolkit ending it from inside its loop, the session ending), what is left is left to the
+// system, since static destructors run after the toolkit's own globals may be gone.
 class TApplication : public TComponent {
 public:
     TApplication() : TComponent(nullptr) {}
@@ -41,9 +41,12 @@ public:
         }
     }
 
-    // Shows the main form and dispatches events until it is closed; then frees the forms,
-    // the newest first, and only then lets go of the display.
+    // Shows the main form and dispatches events until it is closed; then finalizes.
     void Run();
+    // Frees the forms, the newest first, and only then lets go of the display. A program whose
+    // start failed calls it once it has shown why: Qt 6.11 leaves its font cache's FreeType
+    // faces behind when its application object outlives main.
+    void Finalize();
     // Ends Run's message loop.
     void Terminate();
 
