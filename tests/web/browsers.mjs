@@ -29,7 +29,7 @@ dns.setDefaultResultOrder("ipv4first");
 // Where the tests run many times slower than usual (QUORVANE_SLOWNESS, as under a processor's
 // emulation), every fixed wait is that many times as long.
 const slowness = Number(process.env.QUORVANE_SLOWNESS ?? 1);
-const pause = milliseconds => new Promise(done => setTimeout(done, milliseconds * slowness));
+export const pause = milliseconds => new Promise(done => setTimeout(done, milliseconds * slowness));
 
 // A promise given up after seconds (times the slowness); its failures say what it was. The timer is held
 // here: Node's own AbortSignal.timeout() holds its signal weakly, and a fetch that follows it

@@ -16,7 +16,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
-import { click, launch, serve } from "./browsers.mjs";
+import { click, launch, pause, serve } from "./browsers.mjs";
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -40,8 +40,9 @@ const Address = footerCaption.match(/https?:\/\/\S+/)[0];
 
 // The site at the top, and in any folder below (/games/quorvane/); the test pages under /test/
 // (those of the description's variants in the build's test/, the others beside the program).
-// In a path, /missing-module/ takes the module away, /slow-module/ makes it take two seconds,
-// and /strict/ sends the strict policy that the README gives a host to send.
+// In a path, /missing-module/ takes the module away, /slow-module/ holds it back two seconds
+// (times the slowness), longer than a test's steps on the first frame take, and /strict/
+// sends the strict policy that the README gives a host to send.
 const siteDir = path.join(buildDir, "site");
 const policy = fs.readFileSync(path.join(buildDir, "content-security-policy"), "utf8").trim();
 const server = await serve(address => {
@@ -51,7 +52,7 @@ const server = await serve(address => {
     if (address.includes("/missing-module/") && name.endsWith(".wasm"))
         return null;
     if (address.includes("/slow-module/") && name.endsWith(".wasm"))
-        return new Promise(done => setTimeout(() => done(file), 2000));
+        return pause(2000).then(() => file);
     return file;
 }, address => (address.startsWith("/strict/") ? { "Content-Security-Policy": policy } : {}));
 const { origin } = server;
