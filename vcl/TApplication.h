@@ -44,8 +44,8 @@ public:
     // Shows the main form and dispatches events until it is closed; then finalizes.
     void Run();
     // Frees the forms, the newest first, and only then lets go of the display. A program whose
-    // start failed calls it once it has shown why: Qt 6.11 leaves its font cache's FreeType
-    // faces behind when its application object outlives main.
+    // start failed calls it once it has shown why, so that the toolkit goes before the process
+    // ends, as at the end of a run.
     void Finalize();
     // Ends Run's message loop.
     void Terminate();
