@@ -1,6 +1,7 @@
 // Loads the program into the page: its module and its script, both asked for at once, the
 // module compiled as it arrives; the program starts once the page is parsed and painted, so
 // that it finds the window's first frame to take over, and the frame is seen first. The page
+// holds this script in its head, so that the module is asked for before anything else is, and
 // names both on this script's element, in two builds that differ in how the program waits
 // while a box is up: by the engine's own suspending of its stack where the engine can
 // (data-script, data-module), else by Asyncify (data-asyncify-script, data-asyncify-module).
@@ -16,8 +17,11 @@ var Module = (function () {
   const files = suspends ? { script: named.script, module: named.module }
                          : { script: named.asyncifyScript, module: named.asyncifyModule };
 
-  // Says so on the page when the program cannot load or start.
+  // Says so on the page when the program cannot load or start, once the page is there to say
+  // it on.
   function showLoadFailure(what) {
+    if (document.readyState == "loading")
+      return document.addEventListener("DOMContentLoaded", () => showLoadFailure(what));
     const note = document.getElementById("load-failure");
     const fromFile = location.protocol == "file:";
     note.textContent = "Quorvane could not start: " +
@@ -59,10 +63,21 @@ var Module = (function () {
       program.vclEarlyClicks.push(control.getAttribute("data-vcl-name"));
   });
 
-  // The page parsed, and the frame that paints it begun: the window's first frame is all there
-  // for the program to take over, and is on the screen before the program takes the time to.
+  // The page parsed and painted: the window's first frame is all there for the program to take
+  // over, and is on the screen before the program takes the time to. The paint is the next
+  // animation frame's, or sooner where the engine tells of it: Firefox paints a page first
+  // between its animation frames, one frame sooner.
   const parsed = new Promise(function (resolve) {
-    const painted = () => requestAnimationFrame(() => setTimeout(resolve));
+    const painted = function () {
+      requestAnimationFrame(() => setTimeout(resolve));
+      if (typeof PerformanceObserver == "function" && (PerformanceObserver.supportedEntryTypes || []).includes("paint"))
+        new PerformanceObserver(function (list, observer) {
+          if (list.getEntriesByName("first-contentful-paint").length) {
+            observer.disconnect();
+            resolve();
+          }
+        }).observe({ type: "paint", buffered: true });
+    };
     if (document.readyState != "loading")
       painted();
     else
