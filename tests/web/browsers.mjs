@@ -168,25 +168,28 @@ export async function launch(engine, { env = {} } = {}) {
 const call = (fn, args) => `(${fn}).apply(null, ${JSON.stringify(args)})`;
 
 function puppeteerTab(browser, page) {
+    // A page whose renderer crashed answers nothing, and puppeteer would wait out its protocol's
+    // bound: each step on the tab fails at once instead, saying so.
+    const crashed = new Promise((_, reject) => page.once("error", error => reject(new Error(`the tab's ${error.message}`))));
+    crashed.catch(() => {});
+    const step = (action, ...args) => Promise.race([action(...args), crashed]);
     return {
         page,
-        goto: address => page.goto(address),
-        evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+        goto: address => step(() => page.goto(address)),
+        evaluate: (fn, ...args) => step(() => page.evaluate(fn, ...args)),
         async waitFor(fn, ...args) {
-            return (await page.waitForFunction(fn, { polling: "raf", timeout: 10000 * slowness }, ...args)).jsonValue();
+            return step(async () => (await page.waitForFunction(fn, { polling: "raf", timeout: 10000 * slowness }, ...args)).jsonValue());
         },
-        async clickAt(x, y) {
-            await page.mouse.click(x, y);
-        },
-        async press(key, { shift = false } = {}) {
+        clickAt: (x, y) => step(() => page.mouse.click(x, y)),
+        press: (key, { shift = false } = {}) => step(async () => {
             if (shift)
                 await page.keyboard.down("Shift");
             await page.keyboard.press(key);
             if (shift)
                 await page.keyboard.up("Shift");
-        },
-        screenshot: file => page.screenshot({ path: file }),
-        addScript: file => page.addScriptTag({ path: file }),
+        }),
+        screenshot: file => step(() => page.screenshot({ path: file })),
+        addScript: file => step(() => page.addScriptTag({ path: file })),
         url: () => page.url(),
         async windows() {
             return (await browser.pages()).length;
