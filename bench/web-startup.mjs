@@ -3,21 +3,22 @@
 //
 //   node bench/web-startup.mjs [--runs N] [SITE]
 //
-// SITE (default build/web/site, as `cmake --install build/web --prefix build/web/site` lays it)
-// is served on 127.0.0.1 beside a static yardstick page: the page's own first frame of the
-// window, and no program. Each browser opens the two alternately, N times each (11 unless
-// told), each time in a fresh context with the cache off. The page's own clock tells, by a
-// script that runs before any of the page's: "ready" is the first moment that the window's
-// button is what a click at its middle reaches and the program's own window answers that
-// click, main having run; the first frame's paint is the first contentful paint; the later of
-// the two is when a person can click what answers, since the static page's "ready" comes
-// while it is still unpainted. A third page has its module loaded but main not run, the time
-// that is loading alone. The static page answers at once. Prints the module's size as a host
-// may send it, the medians and their ratios, in Chromium also on an emulated phone and on a
-// link slowed by Chromium's own network emulation (with the time the page and its module take
-// to arrive there), and where the page's time goes; and again in Firefox as a person starts
-// it, driven by nothing, where the pages send their clocks' readings back. Needs the web
-// tests' packages and scripts (build/web/tests/web, which `ctest --preset web` sets up).
+// SITE (default build/web/site, as `cmake --install build/web --prefix build/web/site` lays it) is
+// served on 127.0.0.1 beside a static yardstick page: the page's own first frame of the window, and
+// no program. Each browser opens the two alternately, N times each (11 unless told), each time in a
+// fresh context with the cache off. The page's own clock tells, by a script that runs before any of
+// the page's: "ready" is the first moment that the window's button is what a click at its middle
+// reaches and the program's own window answers that click, main having run; the first frame's paint
+// is the first contentful paint; the later of the two is when a person can click what answers,
+// since the static page's "ready" comes while it is still unpainted. The clock's test of what a
+// click reaches lays the page out, which Firefox would not do so soon by itself, so each page is
+// also timed by a still clock that lays nothing out (rows "still clock"). A third page has its
+// module loaded but main not run, the time that is loading alone. The static page answers at once.
+// Prints the module's size as a host may send it, the medians and their ratios, in Chromium also on
+// an emulated phone and on a link slowed by Chromium's own network emulation (with the time the
+// page and its module take to arrive there), and where the page's time goes; and again in Firefox
+// as a person starts it, driven by nothing, where the pages send their clocks' readings back. Needs
+// the web tests' packages and scripts (build/web/tests/web, which `ctest --preset web` sets up).
 
 import fs from "node:fs";
 import path from "node:path";
@@ -43,7 +44,8 @@ const staticPage = programPage.replace(/<script data-script=[^>]*>[\s\S]*?<\/scr
 if (staticPage === programPage)
     throw new Error(`${site}/index.html holds no loader to leave out of the static page`);
 // Copies of the two pages that carry their own clock, for a browser that nothing drives.
-const undriven = { "index.html": withClock(programPage), "yardstick.html": withClock(staticPage) };
+const undriven = { "index.html": withClock(programPage, false), "yardstick.html": withClock(staticPage, false),
+                   "still.html": withClock(programPage, true), "still-yardstick.html": withClock(staticPage, true) };
 let reported = () => "";
 const server = await serve(address => {
     if (address.startsWith("/report/"))
@@ -54,8 +56,12 @@ const server = await serve(address => {
     return name === "yardstick.html" ? { type: "text/html", body: staticPage } : path.join(site, name);
 });
 
-// Runs before the page's own scripts: the page's clock at each step of its start.
-function clock() {
+// Runs before the page's own scripts: the page's clock at each step of its start. A still
+// clock never lays the page out: Firefox, made to lay a page out before it would by itself,
+// paints it sooner than it does for a person. It tells the page ready by what its scripts and
+// style sheets have done alone: the style sheets in, and the window placed, the first frame's
+// by its script or the program's own by main.
+function clock(still) {
     const times = { measuring: 0 };
     window.startTimes = times;
     const mark = name => { times[name] ??= performance.now(); };
@@ -96,12 +102,26 @@ function clock() {
         times.measuring += performance.now() - start;
         return metrics;
     };
+    const styled = () => [...document.querySelectorAll('link[rel="stylesheet"]')].every(link => {
+        try {
+            return link.sheet?.cssRules.length > 0;
+        } catch {
+            return false; // a sheet still loading has no rules to read
+        }
+    });
     function check() {
         if (times.ready)
             return;
         const button = document.querySelector("main .vcl-window button");
         if (!button)
             return;
+        if (still) {
+            if (styled() && (module ? module.calledRun && !button.closest(".vcl-first-frame") : button.closest(".vcl-placed"))) {
+                mark("ready");
+                observer.disconnect();
+            }
+            return;
+        }
         const r = button.getBoundingClientRect();
         if (r.width === 0 || document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) !== button)
             return;
@@ -145,7 +165,7 @@ function readings() {
 
 // A page with its clock running first, which sends what it read to the server once the page
 // is ready and painted, and goes on where the server's answer sends it.
-function withClock(html) {
+function withClock(html, still) {
     function report() {
         const wait = () => {
             if (!window.startTimes.ready || !performance.getEntriesByName("first-contentful-paint").length)
@@ -156,7 +176,7 @@ function withClock(html) {
         };
         wait();
     }
-    return html.replace("<head>", () => `<head>\n<script>(${clock})(); ${readings}; (${report})();</script>`);
+    return html.replace("<head>", () => `<head>\n<script>(${clock})(${still}); ${readings}; (${report})();</script>`);
 }
 
 const desktop = { width: 1500, height: 1100 };
@@ -167,14 +187,14 @@ const phone = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true
 // round trip of 150 ms, measured and not simulated.
 const slowLink = { download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150 };
 
-async function measure(browser, file, viewport, link) {
+async function measure(browser, file, viewport, link, still = false) {
     const context = await browser.puppeteer.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(viewport);
     await page.setCacheEnabled(false);
     if (link)
         await page.emulateNetworkConditions(link);
-    await page.evaluateOnNewDocument(clock);
+    await page.evaluateOnNewDocument(clock, still);
     await page.goto(`${server.origin}/${file}`, { waitUntil: "load", timeout: 60000 });
     await page.waitForFunction(() => (location.search === "?unstarted" ? window.startTimes.main : window.startTimes.ready) &&
                                performance.getEntriesByName("first-contentful-paint").length, { polling: 50, timeout: 60000 });
@@ -188,15 +208,15 @@ async function measure(browser, file, viewport, link) {
 // Firefox as a person runs it, with nothing attached: driven over WebDriver BiDi, it paints the
 // page later after the static page than it does here. Each page in turn, a first pair to warm
 // up, the cache off.
-async function measureUndriven(runs) {
-    const order = Array.from({ length: 2 * (runs + 1) }, (_, i) => (i % 2 ? "yardstick.html" : "index.html"));
+async function measureUndriven(runs, [program, yardstick]) {
+    const order = Array.from({ length: 2 * (runs + 1) }, (_, i) => (i % 2 ? yardstick : program));
     const results = { page: [], yardstick: [] };
     let done;
     const finished = new Promise(resolve => { done = resolve; });
     let at = 0;
     reported = times => {
         if (at >= 2)
-            results[times.page.endsWith("/index.html") ? "page" : "yardstick"].push(times);
+            results[times.page.endsWith(`/${program}`) ? "page" : "yardstick"].push(times);
         if (++at === order.length)
             return done(), "";
         return `/undriven/${order[at]}?${at}`;
@@ -234,6 +254,10 @@ const printHeading = engine =>
 const printRow = (label, page, yard, unit) =>
     console.log(`${label.padEnd(38)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
 
+// The same pages again, each timed by a still clock.
+const stillRows = [["still clock: ready, placed and styled", "ready"], ["still clock: the first frame painted", "paint"],
+                   ["still clock: ready and painted", "seen"]];
+
 function printTimeline(runs) {
     console.log("  where the page's time goes, from navigation (ms):");
     for (const [label, key] of [["HTML received", "html"], ["script received", "script"],
@@ -249,10 +273,13 @@ for (const engine of ["chromium", "firefox"]) {
     const results = { page: [], yardstick: [], unstarted: [] };
     const mobile = { page: [], yardstick: [] };
     const slow = { page: [], yardstick: [] };
+    const still = { page: [], yardstick: [] };
     for (let run = 0; run < runs; run++) {
         results.page.push(await measure(browser, "index.html", desktop));
         results.yardstick.push(await measure(browser, "yardstick.html", desktop));
         results.unstarted.push(await measure(browser, "index.html?unstarted", desktop));
+        still.page.push(await measure(browser, "index.html", desktop, null, true));
+        still.yardstick.push(await measure(browser, "yardstick.html", desktop, null, true));
         if (engine !== "chromium")
             continue;
         mobile.page.push(await measure(browser, "index.html", phone));
@@ -271,6 +298,8 @@ for (const engine of ["chromium", "firefox"]) {
     row("ready and painted, the later of them", "seen", "ms");
     row("largest contentful paint", "largest", "ms");
     row("transferred", "bytes", "KiB", 1024);
+    for (const [label, key] of stillRows)
+        row(label, key, "ms", 1, still);
     if (mobile.page.length) {
         row("on a phone: ready", "ready", "ms", 1, mobile);
         row("on a phone: the first frame painted", "paint", "ms", 1, mobile);
@@ -284,10 +313,13 @@ for (const engine of ["chromium", "firefox"]) {
     printTimeline(results.page);
 }
 
-const notDriven = await measureUndriven(runs);
+const notDriven = await measureUndriven(runs, ["index.html", "yardstick.html"]);
+const stillNotDriven = await measureUndriven(runs, ["still.html", "still-yardstick.html"]);
 printHeading("firefox, not driven");
-for (const [label, key] of [["ready (the program's window answers)", "ready"], ["the first frame painted", "paint"],
-                            ["ready and painted, the later of them", "seen"]])
-    printRow(label, median(notDriven.page.map(r => r[key])), median(notDriven.yardstick.map(r => r[key])), "ms");
+for (const [label, key, from] of [["ready (the program's window answers)", "ready", notDriven],
+                                  ["the first frame painted", "paint", notDriven],
+                                  ["ready and painted, the later of them", "seen", notDriven],
+                                  ...stillRows.map(([label, key]) => [label, key, stillNotDriven])])
+    printRow(label, median(from.page.map(r => r[key])), median(from.yardstick.map(r => r[key])), "ms");
 printTimeline(notDriven.page);
 server.close();
