@@ -40,7 +40,7 @@ const { launch, serve, startFirefox } = await import(pathToFileURL(path.join(roo
 // --- the yardstick: the page's own first frame of the window, which the program writes into
 // it at build time, without the program: its loader goes, the frame's placing stays.
 const programPage = fs.readFileSync(path.join(site, "index.html"), "utf8");
-const staticPage = programPage.replace(/<script data-script=[^>]*>[\s\S]*?<\/script>\n?/, "");
+const staticPage = programPage.replace(/<script src="loader\.[^"]*"[^>]*><\/script>\n?/, "");
 if (staticPage === programPage)
     throw new Error(`${site}/index.html holds no loader to leave out of the static page`);
 // Copies of the two pages that carry their own clock, for a browser that nothing drives.

@@ -3,7 +3,7 @@
 # (Quorvane.0123456789.wasm), and index.html naming them so. A browser that kept one day's file
 # in its cache never takes it for the next day's, which has another name; only index.html is
 # to be asked for anew.
-set(files Quorvane.wasm Quorvane.js Quorvane.asyncify.wasm Quorvane.asyncify.js vcl-page.js Quorvane.css Quorvane.svg Quorvane.png)
+set(files Quorvane.wasm Quorvane.js Quorvane.asyncify.wasm Quorvane.asyncify.js loader.js vcl-page.js Quorvane.css Quorvane.svg Quorvane.png)
 file(READ "${BUILD}/index.html" page)
 file(MAKE_DIRECTORY "${OUTPUT}")
 foreach(name IN LISTS files)

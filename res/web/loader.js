@@ -1,7 +1,6 @@
 // Loads the program into the page: its module and its script, both asked for at once, the
 // module compiled as it arrives; the program starts once the page is parsed and painted, so
 // that it finds the window's first frame to take over, and the frame is seen first. The page
-// holds this script in its head, so that the module is asked for before anything else is, and
 // names both on this script's element, in two builds that differ in how the program waits
 // while a box is up: by the engine's own suspending of its stack where the engine can
 // (data-script, data-module), else by Asyncify (data-asyncify-script, data-asyncify-module).

@@ -1,5 +1,5 @@
 # Lays the page's files out in BUILD/site as `cmake --install` gives them to a host, and checks
-# that they are exactly the page's: its HTML, and its script, module, shared script,
+# that they are exactly the page's: its HTML, and its script, module, loader, shared script,
 # style sheet and icons, each under a name that carries its content's hash, as the HTML names
 # them; both builds of the program, the one that waits by the engine and the one by Asyncify.
 cmake_minimum_required(VERSION 3.25)
@@ -12,7 +12,7 @@ endif()
 file(GLOB_RECURSE laid RELATIVE "${BUILD}/site" "${BUILD}/site/*")
 file(READ "${BUILD}/site/index.html" page)
 set(unnamed Quorvane.asyncify.js Quorvane.asyncify.wasm Quorvane.css Quorvane.js Quorvane.png
-    Quorvane.svg Quorvane.wasm vcl-page.js)
+    Quorvane.svg Quorvane.wasm loader.js vcl-page.js)
 foreach(file IN LISTS laid)
     if(file STREQUAL "index.html")
         continue()

@@ -12,7 +12,6 @@
 
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import crypto from "node:crypto";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -569,8 +568,7 @@ for (const [label, address, says] of [
 }
 
 // A host that sends the strict policy, the page in a folder of its own or not: the page runs
-// no script of its markup's but its loader, which the policy names by its hash, has no style in
-// it, and nothing is blocked.
+// no script of its markup's and has no style in it, and nothing is blocked.
 for (const [label, address] of [["under the strict policy", "strict/index.html"],
                                 ["in a subfolder", "games/quorvane/"],
                                 ["in a subfolder, under the strict policy", "strict/games/quorvane/index.html"]]) {
@@ -592,12 +590,8 @@ for (const [label, address] of [["under the strict policy", "strict/index.html"]
         assert.equal(await shown(tab, "textarea:nth-of-type(2)"), true, "the explanation after OK");
         assert.deepEqual(await tab.evaluate(() => window.blocked), []);
         const markup = await (await fetch(`${origin}/${address}`)).text();
-        assert.deepEqual(markup.match(/<style|\sstyle=/g), null, "no style of its own in the page's markup");
-        const own = [...markup.matchAll(/<script(?![^>]*\ssrc=)([^>]*)>([\s\S]*?)<\/script>/g)];
-        assert.deepEqual(own.map(([, attributes]) => /\sdata-module=/.test(attributes)), [true],
-                         "no script of its own in the page's markup but its loader");
-        const hash = crypto.createHash("sha256").update(own[0][2]).digest("base64");
-        assert.ok(policy.includes(`'sha256-${hash}'`), `the policy lets the loader run by its hash: ${policy}`);
+        assert.deepEqual(markup.match(/<style|\sstyle=|<script(?![^>]*\ssrc=)[^>]*>/g), null,
+                         "no style nor script of its own in the page's markup");
         await tab.close();
     });
 }
