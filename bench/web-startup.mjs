@@ -3,21 +3,22 @@
 //
 //   node bench/web-startup.mjs [--runs N] [SITE]
 //
-// SITE (default build/web/site, as `cmake --install build/web --prefix build/web/site` lays it) is
-// served on 127.0.0.1 beside a static yardstick page: the page's own first frame of the window, and
-// no program. Each browser opens the two alternately, N times each (11 unless told), each time in a
-// fresh context with the cache off. The page's own clock tells, by a script that runs before any of
-// the page's: "ready" is the first moment that the window's button is what a click at its middle
-// reaches and the program's own window answers that click, main having run; the first frame's paint
-// is the first contentful paint; the later of the two is when a person can click what answers,
-// since the static page's "ready" comes while it is still unpainted. The clock's test of what a
-// click reaches lays the page out, which Firefox would not do so soon by itself, so each page is
-// also timed by a still clock that lays nothing out (rows "still clock"). A third page has its
-// module loaded but main not run, the time that is loading alone. The static page answers at once.
-// Prints the module's size as a host may send it, the medians and their ratios, in Chromium also on
-// an emulated phone and on a link slowed by Chromium's own network emulation (with the time the
-// page and its module take to arrive there), and where the page's time goes; and again in Firefox
-// as a person starts it, driven by nothing, where the pages send their clocks' readings back. Needs
+// SITE (default build/web/site, as `cmake --install build/web --prefix build/web/site` lays it)
+// is served on 127.0.0.1 beside a static yardstick page: the page's own first frame of the
+// window, and no program. Each browser opens the two alternately, N times each (11 unless
+// told), each time in a fresh context with the cache off. The page's own clock tells, by a
+// script that runs before any of the page's: "ready" is the first moment that the window's
+// button is what a click at its middle reaches and the program's own window answers that
+// click, main having run; the first frame's paint is the first contentful paint; the later of
+// the two is when a person can click what answers, since the static page's "ready" comes
+// while it is still unpainted. The clock's test of what a click reaches lays the page out,
+// which Firefox would not do so soon by itself, so each page is also timed by a still clock
+// that lays nothing out (rows "still clock"). A third page has its module loaded but main not
+// run, the time that is loading alone. The static page answers at once. Prints the module's
+// size as a host may send it, the medians and their ratios, in Chromium also on an emulated
+// phone and on a link slowed by Chromium's own network emulation (with the time the page and
+// its module take to arrive there), and where the page's time goes; and again in Firefox as a
+// person starts it, driven by nothing, where the pages send their clocks' readings back. Needs
 // the web tests' packages and scripts (build/web/tests/web, which `ctest --preset web` sets up).
 
 import fs from "node:fs";
@@ -109,25 +110,24 @@ function clock(still) {
             return false; // a sheet still loading has no rules to read
         }
     });
+    // Where a click at the button's middle goes, which lays the page out.
+    const reached = button => {
+        const r = button.getBoundingClientRect();
+        return r.width > 0 && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === button;
+    };
     function check() {
         if (times.ready)
             return;
         const button = document.querySelector("main .vcl-window button");
         if (!button)
             return;
-        if (still) {
-            if (styled() && (module ? module.calledRun && !button.closest(".vcl-first-frame") : button.closest(".vcl-placed"))) {
-                mark("ready");
-                observer.disconnect();
-            }
-            return;
-        }
-        const r = button.getBoundingClientRect();
-        if (r.width === 0 || document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) !== button)
+        // A still clock lays nothing out: it waits for the style sheets, and on the static
+        // page for its frame placed by its script; main places the program's window.
+        if (still ? !(styled() && (module || button.closest(".vcl-placed"))) : !reached(button))
             return;
         // Ready when the program's own window answers a click there, main having run; the
         // first frame drawn before only keeps a click for it. The static page answers at once.
-        if ((!button.closest(".vcl-first-frame") && module?.calledRun) || !module) {
+        if (!module || (module.calledRun && !button.closest(".vcl-first-frame"))) {
             mark("ready");
             observer.disconnect();
         }
