@@ -62,6 +62,24 @@ mergeInto(LibraryManager.library, {
       return element;
     },
 
+    // Places an open box in the middle of what is in view: on a phone that is the visual
+    // viewport, which the reader pans and pinch-zooms within a page wider than the screen,
+    // while a modal box is centred on the whole layout. Where the view is narrower or lower
+    // than the box, the box starts at the view's left and top edges.
+    placeInView: function (dialog) {
+      const view = window.visualViewport ||
+                   { offsetLeft: 0, offsetTop: 0, width: innerWidth, height: innerHeight };
+      const start = { margin: "0", left: "0", top: "0", right: "auto", bottom: "auto" };
+      for (const property in start)
+        dialog.style.setProperty(property, start[property]);
+      // Where a left and top of 0 are, in the page's coordinates as the view's are.
+      const origin = dialog.getBoundingClientRect();
+      const left = view.offsetLeft + Math.max(0, (view.width - origin.width) / 2);
+      const top = view.offsetTop + Math.max(0, (view.height - origin.height) / 2);
+      dialog.style.setProperty("left", left - origin.left + "px");
+      dialog.style.setProperty("top", top - origin.top + "px");
+    },
+
     // Shows a modal box; the promise it returns is kept once the box is dismissed.
     showDialog: function (caption, text, error) {
       const dialog = document.createElement("dialog");
@@ -99,8 +117,17 @@ mergeInto(LibraryManager.library, {
               ok.focus();
           });
       });
+      // Tab and Shift+Tab stay on the one button, as in a modal box on the desktop; Firefox
+      // would otherwise take the focus out of the page.
+      dialog.addEventListener("keydown", function (event) {
+        if (event.key == "Tab") {
+          event.preventDefault();
+          ok.focus();
+        }
+      });
       dialog.showModal();
-      ok.focus();
+      VclWeb.placeInView(dialog);
+      ok.focus({ preventScroll: true });
       return new Promise(function (resolve) {
         dialog.addEventListener("close", resolve, { once: true });
       }).then(function () {
