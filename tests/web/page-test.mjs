@@ -709,14 +709,34 @@ if (engine === "chromium") {
         await shot(tab, "phone");
         await tab.close();
     });
-    await check("without JavaScript the page says it needs it, readably", async () => {
-        const tab = await browser.newTab({ width: 1500, height: 1100 });
-        await tab.page.setJavaScriptEnabled(false);
-        await tab.goto(`${origin}/index.html`);
-        assert.match(await tab.page.$eval("noscript p", e => e.textContent), /needs JavaScript/);
-        assert.ok(await textContrast(tab, "noscript p") >= 4.5, "readable");
-        await tab.close();
-    });
+    // On a desktop's screen and a phone's: the window's first frame shows its text, button
+    // and link, whole, and the note says what solving needs.
+    for (const [label, viewport] of [["", { width: 1500, height: 1100 }],
+                                     [" on a phone", { width: 412, height: 915, scale: 2.625, mobile: true }]]) {
+        await check(`without JavaScript${label} the page shows the puzzle, its button and link, and says that solving needs JavaScript`, async () => {
+            const tab = await browser.newTab(viewport);
+            await tab.page.setJavaScriptEnabled(false);
+            await tab.goto(`${origin}/strict/index.html`);
+            const seen = await tab.page.evaluate(() => {
+                const visible = e => !!e && e.checkVisibility({ visibilityProperty: true, opacityProperty: true });
+                const memo = document.querySelector("main textarea"), button = document.querySelector("main button");
+                const link = document.querySelector("main a[href]"), note = document.querySelector("noscript p");
+                const inPage = e => e.getBoundingClientRect().left >= 0 && e.getBoundingClientRect().right <= innerWidth;
+                return { puzzle: visible(memo) && memo.scrollHeight <= memo.clientHeight && memo.scrollWidth <= memo.clientWidth
+                             && inPage(memo) ? memo.value : null,
+                         button: visible(button) && inPage(button) ? button.textContent : null,
+                         link: visible(link) && inPage(link) ? [link.getAttribute("href"), link.textContent] : null,
+                         explanation: visible(document.querySelectorAll("main textarea")[1]),
+                         note: visible(note) ? note.textContent : null };
+            });
+            assert.deepEqual(seen, { puzzle: puzzleText, button: stored("SolveBtn", "Caption"), link: [Address, footerCaption],
+                                     explanation: false, note: seen.note });
+            assert.match(seen.note, /^Solving the puzzle needs JavaScript/);
+            assert.ok(await textContrast(tab, "noscript p") >= 4.5, "the note is readable");
+            await shot(tab, `without JavaScript${label}`);
+            await tab.close();
+        });
+    }
 }
 
 for (const each of browsers.values())
