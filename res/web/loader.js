@@ -16,17 +16,23 @@ var Module = (function () {
   const files = suspends ? { script: named.script, module: named.module }
                          : { script: named.asyncifyScript, module: named.asyncifyModule };
 
-  // Says so on the page when the program cannot load or start, once the page is there to say
-  // it on.
-  function showLoadFailure(what) {
+  // Says on the page why the program cannot load or start, once the page is there to say it
+  // on: the first cause told, a file's that did not load before any error that followed from
+  // it (general), unless the page was opened from a file, where nothing loads.
+  let cause = null, causeIsGeneral = false;
+  function showLoadFailure(what, general) {
+    if (!cause || (causeIsGeneral && !general)) {
+      cause = what;
+      causeIsGeneral = !!general;
+    }
     if (document.readyState == "loading")
-      return document.addEventListener("DOMContentLoaded", () => showLoadFailure(what));
+      return document.addEventListener("DOMContentLoaded", () => showLoadFailure(what, general));
     const note = document.getElementById("load-failure");
-    const fromFile = location.protocol == "file:";
-    note.textContent = "Quorvane could not start: " +
-      (fromFile ? "a browser does not let a page opened from a file load its program." : what + ".") +
-      " Serve this folder over HTTP and open it from there, in a browser that runs" +
-      " WebAssembly (for example: python3 -m http.server, then http://127.0.0.1:8000/).";
+    note.textContent = "Quorvane could not start: " + (location.protocol == "file:"
+      ? "a browser does not let a page opened from a file load its program. Serve this folder" +
+        " over HTTP and open it from there (for example: python3 -m http.server, then" +
+        " http://127.0.0.1:8000/)."
+      : cause + ".");
     note.hidden = false;
     // The window drawn ahead of the program would never answer.
     const first = document.querySelector(".vcl-first-frame");
@@ -34,13 +40,29 @@ var Module = (function () {
       first.remove();
   }
 
+  // A file of the program's that did not load: which one, and the server's answer where the
+  // engine tells it.
+  function notLoaded(what, file, response) {
+    const status = response ? response.status :
+      ((performance.getEntriesByName(new URL(file, document.baseURI).href)[0] || {}).responseStatus || 0);
+    return what + ", " + file + ", did not load" + (status ? " (the server answered " + status +
+      (response && response.statusText ? " " + response.statusText : "") + ")" : "");
+  }
+
   // An error before the window is there: the program could not load, or failed at start.
   function failedToStart() {
     if (!document.querySelector(".vcl-window:not(.vcl-first-frame)"))
-      showLoadFailure("its program, " + files.module + ", did not load or run");
+      showLoadFailure("its program, " + files.module + ", did not load or run", true);
   }
   addEventListener("error", failedToStart);
   addEventListener("unhandledrejection", failedToStart);
+  // A script that does not load, the program's or vcl-page.js, caught on its way to its
+  // element; the engine tells its answer's status (if at all) once the error is dispatched.
+  addEventListener("error", function (event) {
+    const script = event.target;
+    if (script instanceof HTMLScriptElement)
+      setTimeout(() => showLoadFailure(notLoaded("its script", script.getAttribute("src"))));
+  }, true);
   // Opened from a file, the module's fetch fails in a script whose errors the page is not
   // told of; so the page says so at once, and takes it back should the program start.
   if (location.protocol == "file:")
@@ -83,29 +105,38 @@ var Module = (function () {
       document.addEventListener("DOMContentLoaded", painted);
   });
 
-  if (typeof WebAssembly == "object") {
-    const request = () => fetch(files.module, { credentials: "same-origin" });
-    const compiled = WebAssembly.compileStreaming(request()).catch(function () {
-      // Served as another type than a module's, as a file may be: compiled from its bytes.
-      return request().then(function (response) {
-        if (!response.ok)
-          throw new Error(files.module + ": " + response.status);
-        return response.arrayBuffer();
-      }).then(bytes => WebAssembly.compile(bytes));
-    });
-    compiled.catch(failedToStart);
-    // The program starts as soon as its module is instantiated, once the page is painted.
-    program.instantiateWasm = function (imports, receive) {
-      compiled.then(module => WebAssembly.instantiate(module, imports).then(function (instance) {
-        return parsed.then(() => receive(instance, module));
-      })).catch(failedToStart);
-      return {};
-    };
+  // Without WebAssembly there is nothing to run.
+  if (typeof WebAssembly != "object") {
+    showLoadFailure("this browser does not run WebAssembly, which its program is. Open this page" +
+                    " in a browser that does, or allow WebAssembly in this one");
+    return program;
   }
+  // The module, compiled as it arrives; a failed answer is told as such, not compiled.
+  const request = () => fetch(files.module, { credentials: "same-origin" }).then(function (response) {
+    if (!response.ok)
+      throw Object.assign(new Error(), { note: notLoaded("its module", files.module, response) });
+    return response;
+  }, function () {
+    throw Object.assign(new Error(), { note: "its module, " + files.module + ", did not load: the server did not answer" });
+  });
+  const compiled = WebAssembly.compileStreaming(request()).catch(function (error) {
+    if (error.note)
+      throw error;
+    // Served as another type than a module's, as a file may be: compiled from its bytes.
+    return request().then(response => response.arrayBuffer()).then(bytes => WebAssembly.compile(bytes));
+  });
+  const failed = error => (error && error.note ? showLoadFailure(error.note) : failedToStart());
+  compiled.catch(failed);
+  // The program starts as soon as its module is instantiated, once the page is painted.
+  program.instantiateWasm = function (imports, receive) {
+    compiled.then(module => WebAssembly.instantiate(module, imports).then(function (instance) {
+      return parsed.then(() => receive(instance, module));
+    })).catch(failed);
+    return {};
+  };
   // The script too is asked for now, and run as it arrives.
   const script = document.createElement("script");
   script.src = files.script;
-  script.onerror = () => showLoadFailure("its script, " + files.script + ", did not load");
   document.head.append(script);
   return program;
 })();

@@ -40,7 +40,8 @@ const Address = footerCaption.match(/https?:\/\/\S+/)[0];
 
 // The site at the top, and in any folder below (/games/quorvane/); the test pages under /test/
 // (those of the description's variants in the build's test/, the others beside the program).
-// In a path, /missing-module/ takes the module away, /slow-module/ holds it back two seconds
+// In a path, /missing-module/ takes the module away, /missing-script/ the program's script,
+// /missing-shared/ vcl-page.js, /slow-module/ holds it back two seconds
 // (times the slowness), longer than a test's steps on the first frame take, and /strict/
 // sends the strict policy that the README gives a host to send.
 const siteDir = path.join(buildDir, "site");
@@ -50,6 +51,10 @@ const server = await serve(address => {
     const folders = address.includes("/test/") ? [path.join(buildDir, "test"), buildDir] : [siteDir];
     const file = folders.map(folder => path.join(folder, name)).find(fs.existsSync) ?? path.join(folders[0], name);
     if (address.includes("/missing-module/") && name.endsWith(".wasm"))
+        return null;
+    if (address.includes("/missing-script/") && /^Quorvane\..*js$/.test(name))
+        return null;
+    if (address.includes("/missing-shared/") && name.startsWith("vcl-page."))
         return null;
     if (address.includes("/slow-module/") && name.endsWith(".wasm"))
         return pause(2000).then(() => file);
@@ -545,21 +550,34 @@ if (engine === "firefox") {
         await tab.close();
     });
 }
-for (const [label, address, says] of [
-    ["its module missing", "missing-module/index.html", ownModule("Quorvane", ", did not load")],
-    ["its module missing, under the strict policy", "strict/missing-module/index.html", ownModule("Quorvane", ", did not load")],
-    ["opened from a file", `file://${siteDir}/index.html`, /opened from a file/],
-]) {
-    if (engine === "firefox" && address.startsWith("file:"))
+// Each failure told by its cause: the file that did not load, with the server's answer where
+// the engine tells it (for a script, Chromium and Firefox do, by its resource timing); a
+// browser without WebAssembly; a page opened from a file, which is to be served over HTTP.
+const loadFailures = [
+    ["its module missing", "missing-module/index.html", new RegExp(`its module, ${ownModule("Quorvane").source}, did not load \\(the server answered 404 Not Found\\)`)],
+    ["its module missing, under the strict policy", "strict/missing-module/index.html", /its module, \S+\.wasm, did not load \(the server answered 404/],
+    ["its script missing", "missing-script/index.html",
+     new RegExp(`its script, Quorvane\\.${suspends ? "" : "asyncify\\."}[0-9a-f]+\\.js, did not load${engine !== "webkit" ? " \\(the server answered 404\\)" : ""}`)],
+    ["vcl-page.js missing, under the strict policy", "strict/missing-shared/index.html",
+     new RegExp(`its script, vcl-page\\.[0-9a-f]+\\.js, did not load${engine !== "webkit" ? " \\(the server answered 404\\)" : ""}`)],
+    ["without WebAssembly", "index.html", /this browser does not run WebAssembly/, () => { delete window.WebAssembly; }],
+    ["opened from a file", `file://${siteDir}/index.html`, /opened from a file.*Serve this folder over HTTP/],
+];
+for (const [label, address, says, before] of loadFailures) {
+    if ((engine === "firefox" && address.startsWith("file:")) || (engine === "webkit" && before))
         continue;
-    await check(`${label}: the page says what failed and what to do`, async () => {
-        const { tab } = await openPage(address, 1);
+    await check(`${label}: the page says what failed`, async () => {
+        const tab = await browser.newTab({ width: 1500, height: 1100 });
+        if (before)
+            await tab.page.evaluateOnNewDocument(before);
+        await tab.goto(address.includes(":") ? address : `${origin}/${address}`);
         const note = await tab.waitFor(() => {
             const note = document.getElementById("load-failure");
             return !note.hidden && note.textContent;
         });
         assert.match(note, says);
-        assert.match(note, /Serve this folder over HTTP/);
+        if (!address.startsWith("file:"))
+            assert.doesNotMatch(note, /HTTP/i, "no advice to serve it over HTTP, as it is");
         assert.ok(await textContrast(tab, "#load-failure") >= 4.5, "readable");
         assert.equal(await tab.evaluate(() => !!document.querySelector(".vcl-window")), false, "no window");
         await shot(tab, label);
