@@ -222,7 +222,9 @@ async function measureUndriven(runs, [program, yardstick]) {
         return `/undriven/${order[at]}?${at}`;
     };
     const firefox = await startFirefox(`${server.origin}/undriven/${order[0]}`, {
-        viewport: desktop, preferences: { "browser.cache.disk.enable": false, "browser.cache.memory.enable": false },
+        // Each load a first visit: no cache, nor the page's service worker from the load before.
+        viewport: desktop, preferences: { "browser.cache.disk.enable": false, "browser.cache.memory.enable": false,
+                                          "dom.serviceWorkers.enabled": false },
     });
     const late = setTimeout(() => done(new Error(`Firefox, not driven, did not load the pages ${order.length} times in 60 s`)), 60000);
     const failure = await finished;

@@ -77,6 +77,24 @@ var Module = (function () {
     onRuntimeInitialized: function () {
       document.getElementById("load-failure").hidden = true;
     },
+    // The program's window is up, all that the start fetched is in: the page may now name its
+    // manifest, which makes it installable, and a service worker may keep those files for a
+    // visit without the network; neither is fetched while the start waits.
+    vclWindowShown: function () {
+      if (program.vclWindowShown.done)
+        return;
+      program.vclWindowShown.done = true;
+      if (named.manifest) {
+        const manifest = document.createElement("link");
+        manifest.rel = "manifest";
+        manifest.href = named.manifest;
+        document.head.append(manifest);
+      }
+      if (named.serviceWorker && "serviceWorker" in navigator)
+        navigator.serviceWorker.register(named.serviceWorker).catch(function () {
+          // The page works as well without it, only not offline.
+        });
+    },
   };
   addEventListener("click", function (event) {
     const control = event.target.closest && event.target.closest(".vcl-first-frame [data-vcl-name]");

@@ -54,11 +54,12 @@ async function within(seconds, what, start) {
 }
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
-                ".svg": "image/svg+xml", ".png": "image/png" };
+                ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json" };
 
-// Serves on 127.0.0.1 at a free port, uncompressed, with no caching headers.
-// headers(pathname) gives the headers of an answer beyond its type: a policy, say.
-export async function serve(resolve, headers = () => ({})) {
+// Serves on 127.0.0.1 at a free port (or at port, where one served before), uncompressed,
+// with no caching headers. headers(pathname) gives the headers of an answer beyond its type:
+// a policy, say.
+export async function serve(resolve, headers = () => ({}), port = 0) {
     const server = http.createServer(async (request, response) => {
         const pathname = new URL(request.url, "http://x").pathname;
         const found = await resolve(pathname);
@@ -70,8 +71,10 @@ export async function serve(resolve, headers = () => ({})) {
                                   ...headers(pathname) });
         response.end(fs.readFileSync(found));
     });
-    await new Promise(done => server.listen(0, "127.0.0.1", done));
-    return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+    await new Promise(done => server.listen(port, "127.0.0.1", done));
+    // Closed, it answers nothing more, on the connections kept open too, as a stopped server.
+    return { origin: `http://127.0.0.1:${server.address().port}`,
+             close: () => { server.close(); server.closeAllConnections(); } };
 }
 
 // A port on which nothing listens: the proxy that keeps the browsers on this machine.

@@ -1,7 +1,7 @@
 # Lays the page's files out in BUILD/site as `cmake --install` gives them to a host, and checks
-# that they are exactly the page's: its HTML, and its script, module, loader, shared script,
-# style sheet and icons, each under a name that carries its content's hash, as the HTML names
-# them; both builds of the program, the one that waits by the engine and the one by Asyncify.
+# that they are exactly the page's: its HTML and its service worker, and its script, module,
+# loader, shared script, style sheet, manifest and icons, each under a name that carries its
+# content's hash, as the HTML names them and the service worker lists them; both builds of the program, the one that waits by the engine and the one by Asyncify.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${BUILD}/site")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${BUILD}/site"
@@ -12,9 +12,10 @@ endif()
 file(GLOB_RECURSE laid RELATIVE "${BUILD}/site" "${BUILD}/site/*")
 file(READ "${BUILD}/site/index.html" page)
 set(unnamed Quorvane.asyncify.js Quorvane.asyncify.wasm Quorvane.css Quorvane.js Quorvane.png
-    Quorvane.svg Quorvane.wasm loader.js vcl-page.js)
+    Quorvane.svg Quorvane.wasm Quorvane.webmanifest loader.js vcl-page.js)
+file(READ "${BUILD}/site/service-worker.js" worker)
 foreach(file IN LISTS laid)
-    if(file STREQUAL "index.html")
+    if(file STREQUAL "index.html" OR file STREQUAL "service-worker.js")
         continue()
     endif()
     if(NOT file MATCHES "^(.+)\\.([0-9a-f]+)(\\.[a-z]+)$")
@@ -24,8 +25,12 @@ foreach(file IN LISTS laid)
     file(SHA256 "${BUILD}/site/${file}" hash)
     string(SUBSTRING "${hash}" 0 10 hash)
     string(FIND "${page}" "\"${file}\"" named)
+    string(FIND "${worker}" "\"${file}\"" listed)
     if(NOT CMAKE_MATCH_2 STREQUAL hash OR named EQUAL -1 OR NOT name IN_LIST unnamed)
         message(FATAL_ERROR "${file}: not ${name} under its hash ${hash}, as index.html names it")
+    endif()
+    if(listed EQUAL -1)
+        message(FATAL_ERROR "service-worker.js does not list ${file}")
     endif()
     list(REMOVE_ITEM unnamed "${name}")
 endforeach()

@@ -50,6 +50,9 @@ const server = await serve(address => {
     const name = address.endsWith("/") ? "index.html" : path.basename(address);
     const folders = address.includes("/test/") ? [path.join(buildDir, "test"), buildDir] : [siteDir];
     const file = folders.map(folder => path.join(folder, name)).find(fs.existsSync) ?? path.join(folders[0], name);
+    // The service worker's own test is offline-test.mjs: here every visit is a first one.
+    if (name === "service-worker.js")
+        return null;
     if (address.includes("/missing-module/") && name.endsWith(".wasm"))
         return null;
     if (address.includes("/missing-script/") && /^Quorvane\..*js$/.test(name))

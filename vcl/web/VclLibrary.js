@@ -169,7 +169,8 @@ mergeInto(LibraryManager.library, {
 
   // A form shown: the page is titled with its caption; a first frame it took over is its
   // own from now on, what it did not take over of it goes, and the clicks made on it are
-  // answered by the controls of their names once the program is idle.
+  // answered by the controls of their names once the program is idle; the page is told
+  // (Module.vclWindowShown) once the program is idle too.
   vcl_show_form__deps: ["$VclWeb"],
   vcl_show_form: function (handle, caption) {
     const form = VclWeb.elements[handle];
@@ -183,6 +184,8 @@ mergeInto(LibraryManager.library, {
       frame.removeAttribute("data-vcl-layouts");
     }
     frame.hidden = false;
+    if (Module["vclWindowShown"])
+      setTimeout(Module["vclWindowShown"]);
     const clicks = (Module["vclEarlyClicks"] || []).splice(0);
     if (clicks.length)
       setTimeout(function () {

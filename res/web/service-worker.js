@@ -1,0 +1,74 @@
+// Keeps one version of the page for visits without the network: the page itself and the files
+// that it fetched, each under the name that carries its content's hash. Its own name stays the
+// same from version to version, and it is asked for anew, so that the browser finds the next
+// version's; the install writes that version's hashed names into it. The page registers it
+// once its program is up, so it fetches nothing that the start waits for: what the page
+// fetched is taken from the browser's cache, the page alone is asked for again.
+
+"use strict";
+
+const hashedFiles = [/* the site's hashed names */];
+const cacheName = "quorvane " + hashedFiles.join(" ");
+const page = self.registration.scope;
+
+self.addEventListener("install", function (event) {
+  event.waitUntil((async function () {
+    const cache = await caches.open(cacheName);
+    const answer = await fetch(page, { cache: "no-cache" });
+    const text = answer.ok ? await answer.clone().text() : "";
+    // A page of another version would name other files.
+    if (!hashedFiles.every(name => text.includes('"' + name + '"')))
+      throw new Error("the page at " + page + " is not the version that names " + hashedFiles);
+    await cache.put(page, answer);
+    await Promise.all(hashedFiles.map(async function (name) {
+      try {
+        const kept = await fetch(name, { cache: "only-if-cached", mode: "same-origin" });
+        if (kept.ok)
+          await cache.put(name, kept);
+      } catch {
+        // Not fetched by the page (the other build's program, say): kept once it is.
+      }
+    }));
+    await self.skipWaiting();
+  })());
+});
+
+// The last version's files go once this one is in charge.
+self.addEventListener("activate", function (event) {
+  event.waitUntil((async function () {
+    for (const name of await caches.keys())
+      if (name != cacheName)
+        await caches.delete(name);
+    await self.clients.claim();
+  })());
+});
+
+// The page from the server while it answers, else as kept; a hashed file as kept, else from
+// the server, and kept. Any other request is the browser's.
+self.addEventListener("fetch", function (event) {
+  const request = event.request;
+  const url = new URL(request.url);
+  url.search = "";
+  if (request.method != "GET" || !url.href.startsWith(page))
+    return;
+  const name = url.href.slice(page.length);
+  if (request.mode == "navigate" && (name == "" || name == "index.html")) {
+    event.respondWith(fetch(request).catch(async function (error) {
+      const kept = await caches.match(page, { cacheName });
+      if (!kept)
+        throw error;
+      return kept;
+    }));
+  } else if (hashedFiles.includes(name)) {
+    event.respondWith((async function () {
+      const cache = await caches.open(cacheName);
+      const kept = await cache.match(name);
+      if (kept)
+        return kept;
+      const answer = await fetch(request);
+      if (answer.ok)
+        await cache.put(name, answer.clone());
+      return answer;
+    })());
+  }
+});
