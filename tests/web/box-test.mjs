@@ -77,6 +77,12 @@ for (const [label, viewport] of smallViews) {
         assert.ok(placed.scrolled[0] > 0 || placed.scrolled[1] > 0, `scrolled to the button: the view is at ${placed.scrolled}`);
         await shot(tab, `box on ${label}`);
         assertCentredInView(placed);
+        if (viewport.mobile) {
+            // Turned while the box is up.
+            await tab.page.setViewport({ ...await tab.page.viewport(), width: viewport.height, height: viewport.width });
+            await tab.evaluate(() => new Promise(done => requestAnimationFrame(() => setTimeout(done))));
+            assertCentredInView(await boxAndView(tab));
+        }
         await tab.press("Enter");
         await boxGone(tab);
         await tab.close();

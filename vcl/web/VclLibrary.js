@@ -128,9 +128,14 @@ mergeInto(LibraryManager.library, {
       dialog.showModal();
       VclWeb.placeInView(dialog);
       ok.focus({ preventScroll: true });
+      // A window resized or a phone turned while the box is up: in view again. A pinch-zoom
+      // resizes only the visual viewport, and leaves the box where the reader zooms to.
+      const placeAgain = () => VclWeb.placeInView(dialog);
+      addEventListener("resize", placeAgain);
       return new Promise(function (resolve) {
         dialog.addEventListener("close", resolve, { once: true });
       }).then(function () {
+        removeEventListener("resize", placeAgain);
         dialog.remove();
       });
     },
