@@ -90,34 +90,42 @@ for (const [label, viewport] of smallViews) {
 }
 
 if (engine === "chromium") {
-    // Pinch-zoomed in until the view is narrower than the box: the box starts at the view's
-    // left edge, its text's start in view, and is as much in view as it can be.
-    await check("pinch-zoomed in further than the box's width, the box opens with its start in view", async () => {
-        const tab = await openPage({ width: 412, height: 915, scale: 2.625, mobile: true });
-        const devtools = await tab.page.createCDPSession();
-        await devtools.send("Emulation.setPageScaleFactor", { pageScaleFactor: 4 });
-        // Focusing the button pans the zoomed view to it; Space presses it.
-        await tab.evaluate(() => document.querySelector("main button").focus());
-        await tab.press(" ");
-        await boxUp(tab);
-        const { box, view } = await boxAndView(tab);
-        const text = `the box spans ${box.map(Math.round)}, the view ${view.map(Math.round)}`;
-        assert.ok(box[2] - box[0] > view[2] - view[0], `the view is narrower than the box: ${text}`);
-        assert.ok(Math.abs(box[0] - view[0]) <= 0.5, `the box starts at the view's left edge: ${text}`);
-        assert.ok(box[1] >= view[1] - 0.5 && (box[3] <= view[3] + 0.5 || Math.abs(box[1] - view[1]) <= 0.5),
-                  `the box is in view from its top: ${text}`);
-        const start = await tab.evaluate(() => {
-            const p = document.querySelector("dialog[open] p"), range = document.createRange();
-            range.setStart(p.lastChild, 0);
-            range.setEnd(p.lastChild, 1);
-            return range.getBoundingClientRect().left;
+    // Pinch-zoomed in until the view is as narrow as the box can be, and narrower: the box
+    // fits the view where it can, else starts at the view's left and top edges, its text's
+    // start in view.
+    for (const zoom of [4, 8]) {
+        await check(`pinch-zoomed in ${zoom} times, the box opens as whole as the view allows, its start in view`, async () => {
+            const tab = await openPage({ width: 412, height: 915, scale: 2.625, mobile: true });
+            const devtools = await tab.page.createCDPSession();
+            await devtools.send("Emulation.setPageScaleFactor", { pageScaleFactor: zoom });
+            // Focusing the button pans the zoomed view to it; Space presses it.
+            await tab.evaluate(() => document.querySelector("main button").focus());
+            await tab.press(" ");
+            await boxUp(tab);
+            const { box, view } = await boxAndView(tab);
+            const text = `the box spans ${box.map(Math.round)}, the view ${view.map(Math.round)}`;
+            for (const [start, end, across] of [[0, 2, "across"], [1, 3, "down"]]) {
+                if (box[end] - box[start] <= view[end] - view[start] + 0.5)
+                    assert.ok(box[start] >= view[start] - 0.5 && Math.abs((box[start] - view[start]) - (view[end] - box[end])) <= 1,
+                              `fits ${across}, centred: ${text}`);
+                else
+                    assert.ok(Math.abs(box[start] - view[start]) <= 0.5, `larger ${across}, from the view's edge: ${text}`);
+            }
+            const first = await tab.evaluate(() => {
+                const p = document.querySelector("dialog[open] p"), range = document.createRange();
+                range.setStart(p.lastChild, 0);
+                range.setEnd(p.lastChild, 1);
+                const r = range.getBoundingClientRect();
+                return [r.left, r.top];
+            });
+            assert.ok(first[0] >= view[0] && first[0] < view[2] && first[1] >= view[1] && first[1] < view[3],
+                      `the answer's first letter, at ${first}, is in view: ${text}`);
+            await shot(tab, `box pinch-zoomed ${zoom} times`);
+            await tab.press("Escape");
+            await boxGone(tab);
+            await tab.close();
         });
-        assert.ok(start >= view[0] && start < view[2], `the answer's first letter, at ${start}, is in view: ${text}`);
-        await shot(tab, "box pinch-zoomed");
-        await tab.press("Escape");
-        await boxGone(tab);
-        await tab.close();
-    });
+    }
 }
 
 // With the box up the focus stays on its button, from Tab and Shift+Tab alike; Enter, Space

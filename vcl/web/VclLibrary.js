@@ -64,12 +64,14 @@ mergeInto(LibraryManager.library, {
 
     // Places an open box in the middle of what is in view: on a phone that is the visual
     // viewport, which the reader pans and pinch-zooms within a page wider than the screen,
-    // while a modal box is centred on the whole layout. Where the view is narrower or lower
-    // than the box, the box starts at the view's left and top edges.
+    // while a modal box is centred on the whole layout. The box is made no wider than the
+    // view where it can be (the style sheet's --vcl-view-width); where the view is narrower
+    // or lower all the same, the box starts at the view's left and top edges.
     placeInView: function (dialog) {
       const view = window.visualViewport ||
                    { offsetLeft: 0, offsetTop: 0, width: innerWidth, height: innerHeight };
-      const start = { margin: "0", left: "0", top: "0", right: "auto", bottom: "auto" };
+      const start = { "--vcl-view-width": view.width + "px", margin: "0", left: "0", top: "0",
+                      right: "auto", bottom: "auto" };
       for (const property in start)
         dialog.style.setProperty(property, start[property]);
       // Where a left and top of 0 are, in the page's coordinates as the view's are.
