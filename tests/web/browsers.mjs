@@ -124,8 +124,9 @@ export async function startFirefox(address, { viewport, preferences = {} }) {
     };
 }
 
-// env: variables the browser runs with, beside the test's own.
-export async function launch(engine, { env = {} } = {}) {
+// env: variables the browser runs with, beside the test's own; preferences: Firefox's
+// settings beside the tests' own (javascript.enabled, say).
+export async function launch(engine, { env = {}, preferences = {} } = {}) {
     env = { ...process.env, ...env };
     const proxy = `127.0.0.1:${await deadPort()}`;
     if (engine === "webkit")
@@ -147,7 +148,7 @@ export async function launch(engine, { env = {} } = {}) {
     } else {
         browser = await puppeteer.launch({
             browser: "firefox", executablePath: which("firefox-esr"), headless: true, userDataDir: profile, env,
-            ...bounds, extraPrefsFirefox: firefoxPreferences(proxy),
+            ...bounds, extraPrefsFirefox: { ...firefoxPreferences(proxy), ...preferences },
         });
     }
     return {

@@ -730,15 +730,23 @@ if (engine === "chromium") {
         await shot(tab, "phone");
         await tab.close();
     });
-    // On a desktop's screen and a phone's: the window's first frame shows its text, button
-    // and link, whole, and the note says what solving needs.
-    for (const [label, viewport] of [["", { width: 1500, height: 1100 }],
-                                     [" on a phone", { width: 412, height: 915, scale: 2.625, mobile: true }]]) {
+}
+
+// With JavaScript off, in Chromium by the tab's setting and in a Firefox of its own by its
+// preference, on a desktop's screen and a phone's (in Firefox, a window as narrow): the
+// window's first frame shows its text, button and link, whole, and the note says what
+// solving needs.
+if (engine !== "webkit") {
+    const noScripts = engine === "firefox" ? await launch("firefox", { preferences: { "javascript.enabled": false } }) : browser;
+    const phone = engine === "chromium" ? { width: 412, height: 915, scale: 2.625, mobile: true } : { width: 412, height: 915 };
+    for (const [label, viewport] of [["", { width: 1500, height: 1100 }], [" on a phone's width", phone]]) {
         await check(`without JavaScript${label} the page shows the puzzle, its button and link, and says that solving needs JavaScript`, async () => {
-            const tab = await browser.newTab(viewport);
-            await tab.page.setJavaScriptEnabled(false);
+            const tab = await noScripts.newTab(viewport);
+            if (engine === "chromium")
+                await tab.page.setJavaScriptEnabled(false);
             await tab.goto(`${origin}/strict/index.html`);
-            const seen = await tab.page.evaluate(() => {
+            assert.equal(await tab.evaluate(() => typeof Module), "undefined", "no script ran");
+            const seen = await tab.evaluate(() => {
                 const visible = e => !!e && e.checkVisibility({ visibilityProperty: true, opacityProperty: true });
                 const memo = document.querySelector("main textarea"), button = document.querySelector("main button");
                 const link = document.querySelector("main a[href]"), note = document.querySelector("noscript p");
@@ -758,6 +766,8 @@ if (engine === "chromium") {
             await tab.close();
         });
     }
+    if (noScripts !== browser)
+        await noScripts.close();
 }
 
 for (const each of browsers.values())
