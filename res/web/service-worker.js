@@ -10,6 +10,8 @@
 const hashedFiles = [/* the site's hashed names */];
 const cacheName = "quorvane " + hashedFiles.join(" ");
 const page = self.registration.scope;
+// A file's name without its hash: what stays from version to version.
+const unhashed = name => name.replace(/\.[0-9a-f]{10}(\.[a-z]+)$/, "$1");
 
 self.addEventListener("install", function (event) {
   event.waitUntil((async function () {
@@ -20,14 +22,29 @@ self.addEventListener("install", function (event) {
     if (!hashedFiles.every(name => text.includes('"' + name + '"')))
       throw new Error("the page at " + page + " is not the version that names " + hashedFiles);
     await cache.put(page, answer);
+    // The files that the last version kept, by their names without hash: those this browser
+    // runs. A version installed while a page of the last one is up (loaded offline, say) has
+    // not had its files fetched; those are fetched now, or the install fails and the last
+    // version stays.
+    const used = new Set();
+    for (const name of await caches.keys())
+      if (name != cacheName)
+        for (const request of await (await caches.open(name)).keys())
+          used.add(unhashed(new URL(request.url).pathname.split("/").pop()));
     await Promise.all(hashedFiles.map(async function (name) {
+      let kept = null;
       try {
-        const kept = await fetch(name, { cache: "only-if-cached", mode: "same-origin" });
-        if (kept.ok)
-          await cache.put(name, kept);
+        kept = await fetch(name, { cache: "only-if-cached", mode: "same-origin" });
       } catch {
         // Not fetched by the page (the other build's program, say): kept once it is.
       }
+      if ((!kept || !kept.ok) && used.has(unhashed(name))) {
+        kept = await fetch(name);
+        if (!kept.ok)
+          throw new Error(name + ": " + kept.status);
+      }
+      if (kept && kept.ok)
+        await cache.put(name, kept);
     }));
     await self.skipWaiting();
   })());

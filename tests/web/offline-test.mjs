@@ -20,16 +20,22 @@ const Answer = "Between 100 and 999 I counted 320 odd numbers with no repeated d
 const folder = "/games/quorvane/";
 const policy = fs.readFileSync(path.join(buildDir, "content-security-policy"), "utf8").trim();
 
-// The next version: its style sheet and both builds' scripts changed, under new names.
+// The versions after this one: their style sheets and both builds' scripts changed, under
+// new names.
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "quorvane-next-version-"));
-for (const name of ["index.html", "Quorvane.webmanifest", "service-worker.js", "Quorvane.wasm", "Quorvane.js",
-                    "Quorvane.asyncify.wasm", "Quorvane.asyncify.js", "loader.js", "vcl-page.js", "Quorvane.css",
-                    "Quorvane.svg", "Quorvane.png"])
-    fs.copyFileSync(path.join(buildDir, name), path.join(work, name));
-for (const name of ["Quorvane.css", "Quorvane.js", "Quorvane.asyncify.js"])
-    fs.appendFileSync(path.join(work, name), "\n/* the next version */\n");
-execFileSync(cmake, [`-DBUILD=${work}`, `-DOUTPUT=${work}/site`, "-P", hashedSite]);
-const sites = { first: path.join(buildDir, "site"), next: path.join(work, "site") };
+function layOutVersion(name) {
+    const build = path.join(work, name);
+    fs.mkdirSync(build);
+    for (const file of ["index.html", "Quorvane.webmanifest", "service-worker.js", "Quorvane.wasm", "Quorvane.js",
+                        "Quorvane.asyncify.wasm", "Quorvane.asyncify.js", "loader.js", "vcl-page.js", "Quorvane.css",
+                        "Quorvane.svg", "Quorvane.png"])
+        fs.copyFileSync(path.join(buildDir, file), path.join(build, file));
+    for (const file of ["Quorvane.css", "Quorvane.js", "Quorvane.asyncify.js"])
+        fs.appendFileSync(path.join(build, file), `\n/* the ${name} version */\n`);
+    execFileSync(cmake, [`-DBUILD=${build}`, `-DOUTPUT=${build}/site`, "-P", hashedSite]);
+    return path.join(build, "site");
+}
+const sites = { first: path.join(buildDir, "site"), next: layOutVersion("next"), third: layOutVersion("third") };
 
 // Serves one version in the subfolder, as a host does, and keeps the names asked for.
 let site = sites.first;
@@ -145,6 +151,21 @@ await check("after one visit, with the server stopped, a reload starts the page 
     await solves();
 });
 
+// The version in NEXT takes over from the one in LAST: only its cache is left, holding its own
+// style sheet and none of the last one's own files.
+async function replaced(last, next) {
+    const own = fs.readdirSync(last).filter(name => hashed.test(name) && !fs.existsSync(path.join(next, name)));
+    const style = fs.readdirSync(next).find(name => name.endsWith(".css"));
+    await tab.waitFor(async names => {
+        const cached = [];
+        for (const name of await caches.keys())
+            for (const request of await (await caches.open(name)).keys())
+                cached.push(request.url.split("/").pop());
+        return cached.includes(names.style) && !cached.some(name => names.own.includes(name));
+    }, { style, own });
+    assert.equal((await kept()).caches, 1, "one cache");
+}
+
 await check("the next version, online, replaces the last one's files, never running one's script with the other's module", async () => {
     site = sites.next;
     server = await start(port);
@@ -156,22 +177,29 @@ await check("the next version, online, replaces the last one's files, never runn
               `the page is the next version's: ${own} ${style}`);
     assert.deepEqual({ script, module }, { script: own[0], module: [own[1]] },
                      "the script and module that ran are the ones the page names");
-    // The next version's worker takes over, and the last version's cache goes.
-    const first = fs.readdirSync(sites.first).filter(name => hashed.test(name) && !fs.existsSync(path.join(sites.next, name)));
-    assert.ok(first.some(name => name.endsWith(".css")), `the last version's own files: ${first}`);
-    await tab.waitFor(async names => {
-        const cached = [];
-        for (const name of await caches.keys())
-            for (const request of await (await caches.open(name)).keys())
-                cached.push(request.url.split("/").pop());
-        return cached.includes(names.style) && !cached.some(name => names.first.includes(name));
-    }, { style, first });
-    assert.equal((await kept()).caches, 1, "one cache");
+    await replaced(sites.first, sites.next);
     server.close();
     await tab.goto(address);
     await waitForWindow();
     const offline = await ran();
     assert.deepEqual(offline, { own, script, module, style }, "offline, the next version");
+    await solves();
+});
+
+// The page loaded offline is up when the server comes back with a version whose files this
+// browser has never fetched: the worker finds it (as it does now and then by itself), keeps
+// its files, and the page starts offline again, as that version.
+await check("a version found while a page loaded offline is up keeps its files, and starts offline", async () => {
+    site = sites.third;
+    server = await start(port);
+    await tab.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await replaced(sites.next, sites.third);
+    server.close();
+    await tab.goto(address);
+    await waitForWindow();
+    const { own, style } = await ran();
+    const third = fs.readFileSync(path.join(sites.third, "index.html"), "utf8");
+    assert.ok(own.every(name => third.includes(`"${name}"`)) && third.includes(`"${style}"`), `the third version: ${own} ${style}`);
     await solves();
 });
 
