@@ -4,9 +4,9 @@
 //   node offline-test.mjs ENGINE BUILD_DIR CMAKE HASHED_SITE
 //
 // BUILD_DIR/site holds the page's files as installed for a host; they are served in a
-// subfolder with the caching headers and the policy that a host sends. A next version of the
-// site, whose style sheet and scripts differ, is laid out from BUILD_DIR's files by CMAKE
-// running HASHED_SITE (cmake/HashedSite.cmake), as the install lays them out.
+// subfolder with the caching headers and the policy that a host sends. Two later versions of
+// the site, whose style sheets and scripts differ, are laid out from BUILD_DIR's files by
+// CMAKE running HASHED_SITE (cmake/HashedSite.cmake), as the install lays them out.
 
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
