@@ -50,14 +50,16 @@ self.addEventListener("install", function (event) {
   })());
 });
 
-// The last version's files go once this one is in charge.
+// The last version's files go once this one is in charge, and at each visit: a page of the
+// last version still up may have had its worker keep a file meanwhile.
+async function deleteOtherVersions() {
+  for (const name of await caches.keys())
+    if (name != cacheName)
+      await caches.delete(name);
+}
+
 self.addEventListener("activate", function (event) {
-  event.waitUntil((async function () {
-    for (const name of await caches.keys())
-      if (name != cacheName)
-        await caches.delete(name);
-    await self.clients.claim();
-  })());
+  event.waitUntil(deleteOtherVersions().then(() => self.clients.claim()));
 });
 
 // The page from the server while it answers, else as kept; a hashed file as kept, else from
@@ -70,6 +72,7 @@ self.addEventListener("fetch", function (event) {
     return;
   const name = url.href.slice(page.length);
   if (request.mode == "navigate" && (name == "" || name == "index.html")) {
+    event.waitUntil(deleteOtherVersions());
     event.respondWith(fetch(request).catch(async function (error) {
       const kept = await caches.match(page, { cacheName });
       if (!kept)
@@ -78,13 +81,14 @@ self.addEventListener("fetch", function (event) {
     }));
   } else if (hashedFiles.includes(name)) {
     event.respondWith((async function () {
-      const cache = await caches.open(cacheName);
-      const kept = await cache.match(name);
+      const kept = await caches.match(name, { cacheName });
       if (kept)
         return kept;
       const answer = await fetch(request);
-      if (answer.ok)
-        await cache.put(name, answer.clone());
+      // Not once the next version has deleted this one's cache, which opening would make anew.
+      // (Should it be deleted while this is kept, the next visit deletes it again.)
+      if (answer.ok && await caches.has(cacheName))
+        await (await caches.open(cacheName)).put(name, answer.clone());
       return answer;
     })());
   }

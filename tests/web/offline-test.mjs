@@ -151,8 +151,8 @@ await check("after one visit, with the server stopped, a reload starts the page 
     await solves();
 });
 
-// The version in NEXT takes over from the one in LAST: only its cache is left, holding its own
-// style sheet and none of the last one's own files.
+// The version in NEXT takes over from the one in LAST: its cache holds its own style sheet,
+// and none of the last one's own files is kept any more.
 async function replaced(last, next) {
     const own = fs.readdirSync(last).filter(name => hashed.test(name) && !fs.existsSync(path.join(next, name)));
     const style = fs.readdirSync(next).find(name => name.endsWith(".css"));
@@ -163,11 +163,11 @@ async function replaced(last, next) {
                 cached.push(request.url.split("/").pop());
         return cached.includes(names.style) && !cached.some(name => names.own.includes(name));
     }, { style, own });
-    assert.equal((await kept()).caches, 1, "one cache");
 }
 
 await check("the next version, online, replaces the last one's files, never running one's script with the other's module", async () => {
     site = sites.next;
+    server.close();
     server = await start(port);
     const next = fs.readFileSync(path.join(sites.next, "index.html"), "utf8");
     await tab.goto(address);
@@ -183,6 +183,8 @@ await check("the next version, online, replaces the last one's files, never runn
     await waitForWindow();
     const offline = await ran();
     assert.deepEqual(offline, { own, script, module, style }, "offline, the next version");
+    // The last version's cache deleted, also should its page have kept a file meanwhile.
+    await tab.waitFor(async () => (await caches.keys()).length === 1);
     await solves();
 });
 
@@ -191,6 +193,7 @@ await check("the next version, online, replaces the last one's files, never runn
 // its files, and the page starts offline again, as that version.
 await check("a version found while a page loaded offline is up keeps its files, and starts offline", async () => {
     site = sites.third;
+    server.close();
     server = await start(port);
     await tab.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     await replaced(sites.next, sites.third);
@@ -200,6 +203,7 @@ await check("a version found while a page loaded offline is up keeps its files, 
     const { own, style } = await ran();
     const third = fs.readFileSync(path.join(sites.third, "index.html"), "utf8");
     assert.ok(own.every(name => third.includes(`"${name}"`)) && third.includes(`"${style}"`), `the third version: ${own} ${style}`);
+    await tab.waitFor(async () => (await caches.keys()).length === 1);
     await solves();
 });
 
