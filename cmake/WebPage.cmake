@@ -21,7 +21,7 @@ function(quorvane_add_web_page target description page)
     quorvane_web_page_text(${target} text)
     file(CONFIGURE OUTPUT "${template}" CONTENT "${text}" @ONLY)
     set(writer ${target}_first_frame)
-    add_executable(${writer} "${PROJECT_SOURCE_DIR}/res/web/FirstFrame.cpp")
+    add_executable(${writer} "${PROJECT_SOURCE_DIR}/tools/web/FirstFrame.cpp")
     target_link_libraries(${writer} PRIVATE quorvane_ui)
     target_include_directories(${writer} PRIVATE "${PROJECT_SOURCE_DIR}")
     # Not where a package.json would make its script a module.

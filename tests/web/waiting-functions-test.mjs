@@ -8,8 +8,8 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { readCallGraph } from "../../vcl/web/WasmCallGraph.mjs";
-import { functionsAbleToWait, functionsReaching } from "../../vcl/web/WaitingFunctions.mjs";
+import { readCallGraph } from "../../tools/web/WasmCallGraph.mjs";
+import { functionsAbleToWait, functionsReaching } from "../../tools/web/WaitingFunctions.mjs";
 
 const [wasmAs, wasmOpt, work] = process.argv.slice(2);
 fs.mkdirSync(work, { recursive: true });

@@ -3,11 +3,11 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/../Resources.cmake)
 
-# A module that waits for its boxes (-sASYNCIFY) is linked by WaitingLink.mjs, which makes
-# only the functions that may be on the stack while a box waits able to wait, as it finds them
-# in the module; any other link runs as it is.
+# A module that waits for its boxes (-sASYNCIFY) is linked by tools/web/WaitingLink.mjs, which
+# makes only the functions that may be on the stack while a box waits able to wait, as it finds
+# them in the module; any other link runs as it is.
 find_program(NODE node REQUIRED)
-set(CMAKE_CXX_LINKER_LAUNCHER ${NODE} ${CMAKE_CURRENT_LIST_DIR}/WaitingLink.mjs)
+set(CMAKE_CXX_LINKER_LAUNCHER ${NODE} ${PROJECT_SOURCE_DIR}/tools/web/WaitingLink.mjs)
 
 # vcl_add_resources(target NAME file [NAME file ...]): builds each file into the module as
 # the resource NAME, where LoadResourceText finds it; a NAME without a file is passed over.
@@ -30,8 +30,9 @@ function(vcl_add_resources target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
         "${PROJECT_SOURCE_DIR}/vcl/web/Prelude.js" "${PROJECT_SOURCE_DIR}/vcl/web/VclLibrary.js"
         "${PROJECT_SOURCE_DIR}/vcl/web/StackSwitching.js"
-        "${PROJECT_SOURCE_DIR}/vcl/web/WaitingLink.mjs" "${PROJECT_SOURCE_DIR}/vcl/web/WaitingFunctions.mjs"
-        "${PROJECT_SOURCE_DIR}/vcl/web/WasmCallGraph.mjs")
+        "${PROJECT_SOURCE_DIR}/tools/web/WaitingLink.mjs"
+        "${PROJECT_SOURCE_DIR}/tools/web/WaitingFunctions.mjs"
+        "${PROJECT_SOURCE_DIR}/tools/web/WasmCallGraph.mjs")
 endfunction()
 
 # vcl_icon_resource(pictures out_var): nothing; a page has no window icon of its own.
@@ -52,12 +53,13 @@ endforeach()
 # vcl_add_first_frame(writer template output): OUTPUT, the page TEMPLATE with the first frame
 # of a window, written at build time by WRITER, an executable that lays its form out for each
 # density (vcl_writer_next_density, then the form loaded) and then writes it (vcl_writer_write), built
-# here to run in Node.js with FrameWriterLibrary.js.
+# here to run in Node.js with tools/web/FrameWriterLibrary.js.
 function(vcl_add_first_frame writer template output)
     find_program(NODE node REQUIRED)
     set_target_properties(${writer} PROPERTIES VCL_FIRST_FRAME_WRITER ON)
     set_property(TARGET ${writer} APPEND PROPERTY LINK_DEPENDS
-        "${PROJECT_SOURCE_DIR}/vcl/web/VclPage.js" "${PROJECT_SOURCE_DIR}/vcl/web/FrameWriterLibrary.js")
+        "${PROJECT_SOURCE_DIR}/vcl/web/VclPage.js"
+        "${PROJECT_SOURCE_DIR}/tools/web/FrameWriterLibrary.js")
     add_custom_command(OUTPUT "${output}"
         COMMAND ${NODE} "$<TARGET_FILE:${writer}>" "${template}" "${output}" ${VCL_FIRST_FRAME_FONTS}
         DEPENDS ${writer} "${template}"

@@ -1,7 +1,8 @@
 #pragma once
 
 // The page's side of the backend, in JavaScript (VclLibrary.js in the page; the first frame's
-// writer has its own, FrameWriterLibrary.js). Texts are UTF-8; places and sizes device pixels.
+// writer has its own, tools/web/FrameWriterLibrary.js). Texts are UTF-8; places and sizes
+// device pixels.
 
 extern "C" {
 

@@ -1,6 +1,6 @@
 // Writes the page with the first frame of the program's window, at build time: the window,
 // loaded from its description as the program loads it, is laid out for each density that the
-// writer gives (vcl/web/FrameWriterLibrary.js), and the page is written with its elements and
+// writer gives (FrameWriterLibrary.js), and the page is written with its elements and
 // their places at each.
 
 #include "ui/U_Quorvane.h"
