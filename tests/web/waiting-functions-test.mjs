@@ -2,7 +2,7 @@
 // module of every way of calling that Emscripten's code has, and its reading of which functions
 // Asyncify made able to wait:
 //
-//   node waiting-functions-test.mjs WASM_AS WASM_OPT WORK_DIR
+//   node waiting-functions-test.mjs WASM_AS WASM_OPT WASM_DIS WORK_DIR
 
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -11,7 +11,7 @@ import path from "node:path";
 import { readCallGraph } from "../../tools/web/WasmCallGraph.mjs";
 import { functionsAbleToWait, functionsReaching } from "../../tools/web/WaitingFunctions.mjs";
 
-const [wasmAs, wasmOpt, work] = process.argv.slice(2);
+const [wasmAs, wasmOpt, wasmDis, work] = process.argv.slice(2);
 fs.mkdirSync(work, { recursive: true });
 
 // Each function, whether it can reach the box, and how it calls.
@@ -49,9 +49,8 @@ const plain = path.join(work, "calls.wasm");
 fs.writeFileSync(source, wat);
 execFileSync(wasmAs, ["-g", source, "-o", plain]);
 
-const byName = (module, indices) => new Set([...indices].map((index) => module.names.get(index)));
-const module = readCallGraph(fs.readFileSync(plain));
-const reaching = byName(module, functionsReaching(module, new Set(["vcl_show_dialog"])));
+const module = readCallGraph(wasmDis, plain);
+const reaching = functionsReaching(module, new Set(["vcl_show_dialog"]));
 for (const [name, reaches] of functions)
   assert.equal(reaching.has(name), reaches, `${name} ${reaches ? "reaches" : "does not reach"} the box`);
 assert.equal(reaching.has("identity"), false);
@@ -62,8 +61,8 @@ const told = ["shows", "invokesShows", "callsACaller"];
 const instrumented = path.join(work, "calls-asyncify.wasm");
 execFileSync(wasmOpt, [plain, "-g", "--asyncify", "--pass-arg=asyncify-imports@env.vcl_show_dialog",
                        `--pass-arg=asyncify-onlylist@${told.join(",")}`, "-o", instrumented]);
-const made = readCallGraph(fs.readFileSync(instrumented));
-assert.deepEqual([...byName(made, functionsAbleToWait(made))].sort(), [...told].sort());
+const made = readCallGraph(wasmDis, instrumented);
+assert.deepEqual([...functionsAbleToWait(made)].sort(), [...told].sort());
 assert.throws(() => functionsAbleToWait(module), /no asyncify_stop_unwind/);
 
 console.log(`${functions.length} ways of calling, and the functions made able to wait, as expected`);

@@ -6,16 +6,16 @@
 // through the table may reach only the entries of its type.
 //
 // The module is linked once with its functions' names kept and none made able to wait; the
-// functions that can reach a waiting import are read from it and the module linked again
-// with those alone (ASYNCIFY_ONLY). The module made is then read anew: should a function in
-// it that can reach a waiting import not be able to wait, the link fails.
+// functions that can reach a waiting import are read from it (through Binaryen's wasm-dis) and
+// the module linked again with those alone (ASYNCIFY_ONLY). The module made is then read anew:
+// should a function in it that can reach a waiting import not be able to wait, the link fails.
 //
-// Usage: node WaitingLink.mjs COMPILER ARGUMENTS... (any other link is run as it is)
+// Usage: node WaitingLink.mjs WASM_DIS COMPILER ARGUMENTS... (any other link is run as it is)
 
 import { spawnSync } from "node:child_process";
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { readCallGraph } from "./WasmCallGraph.mjs";
+import { isUnnamed, readCallGraph } from "./WasmCallGraph.mjs";
 import { functionsAbleToWait, functionsReaching } from "./WaitingFunctions.mjs";
 
 function run(command) {
@@ -44,7 +44,7 @@ function onlyListEntry(name) {
   return name.replace(/[.#?].*$/, "*");
 }
 
-function link(command) {
+function link(wasmDis, command) {
   const imports = waitingImports(command);
   if (!command.includes("-sASYNCIFY") || imports.size == 0) {
     run(command);
@@ -58,32 +58,33 @@ function link(command) {
   const probe = path.join(work, "probe.js");
   const probeCommand = command.map((argument, n) => (command[n - 1] == "-o" ? probe : argument));
   run([...probeCommand, "--profiling-funcs", "-sASYNCIFY_ONLY=[\"main\"]"]);
-  const probed = readCallGraph(readFileSync(wasmOf(probe)));
-  const names = [...functionsReaching(probed, imports)].sort((a, b) => a - b).map((index) => {
-    const name = probed.names.get(index);
-    if (name === undefined)
-      throw new Error(`${wasmOf(probe)}: function ${index} can reach a waiting import and has no name`);
+  const probed = readCallGraph(wasmDis, wasmOf(probe));
+  const reaching = functionsReaching(probed, imports);
+  const names = [...probed.functions.keys()].filter((name) => reaching.has(name)).map((name) => {
+    if (isUnnamed(name))
+      throw new Error(`${wasmOf(probe)}: function ${name} can reach a waiting import and has no name`);
     return onlyListEntry(name);
   });
   const list = path.join(work, "functions.txt");
   writeFileSync(list, names.join("\n") + "\n");
   run([...command, `-sASYNCIFY_ONLY=@${list}`]);
 
-  const made = readCallGraph(readFileSync(wasmOf(output)));
+  const made = readCallGraph(wasmDis, wasmOf(output));
   const able = functionsAbleToWait(made);
-  const missing = [...functionsReaching(made, imports)].filter((index) => !able.has(index));
+  const missing = [...functionsReaching(made, imports)].filter((name) => !able.has(name));
   if (missing.length) {
     // A module that would break while a box waits is not left behind.
     rmSync(output, { force: true });
     rmSync(wasmOf(output), { force: true });
     throw new Error(`${wasmOf(output)}: ${missing.length} function(s) that can reach ` +
-                    `${[...imports].join(", ")} cannot wait (function indices ${missing.join(", ")}); ` +
+                    `${[...imports].join(", ")} cannot wait (${missing.join(", ")}); ` +
                     `the list was ${list}`);
   }
 }
 
 try {
-  link(process.argv.slice(2));
+  const [wasmDis, ...command] = process.argv.slice(2);
+  link(wasmDis, command);
 } catch (error) {
   console.error(`WaitingLink.mjs: ${error.message}`);
   process.exit(1);

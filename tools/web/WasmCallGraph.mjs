@@ -1,390 +1,162 @@
-// Who calls whom in a wasm module (the MVP with the sign-extension, saturating-truncation and
-// bulk-memory instructions that Emscripten emits), read from its binary: each function's direct
-// calls, the types of its indirect calls, and the globals it touches. An instruction it does
-// not know stops the reading: a graph with a call missing would be wrong without a word.
+// Who calls whom in a wasm module, read from Binaryen's text of it (wasm-dis), where each call
+// holds its operands: each function's direct calls with the constant that is their first
+// operand, if it is one; its calls through the table, by signature, with their index where it
+// is a constant; the globals it touches; the table's entries and the exports. What a call
+// through the table reaches is the link's to decide (WaitingFunctions.mjs). An instruction that
+// calls by reference or changes the table stops the reading: a graph with a call missing would
+// be wrong without a word.
 
-// Emscripten's JavaScript exceptions call a function that may throw by way of an import
-// invoke_SIG(index, ...), which calls the table's entry at that index.
-const invokePrefix = "invoke_";
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 
-class Reader {
-  constructor(bytes, at = 0, end = bytes.length) {
-    this.bytes = bytes;
-    this.at = at;
-    this.end = end;
-  }
-  byte() {
-    if (this.at >= this.end)
-      throw new Error("the module ends inside a section");
-    return this.bytes[this.at++];
-  }
-  unsigned() {
-    let value = 0n;
-    let shift = 0n;
-    for (;;) {
-      const byte = this.byte();
-      value |= BigInt(byte & 0x7f) << shift;
-      shift += 7n;
-      if (!(byte & 0x80))
-        return Number(value);
+// The text's tree: a list is an array of atoms (strings, quoted ones with their quotes) and lists.
+function parse(text) {
+  const token = /\s+|;;[^\n]*|\(;[\s\S]*?;\)|\(|\)|\$?"(?:[^"\\]|\\[\s\S])*"|[^\s()"]+/y;
+  const open = [[]];
+  while (token.lastIndex < text.length) {
+    const at = token.lastIndex;
+    const match = token.exec(text);
+    if (!match)
+      throw new Error(`wasm-dis wrote what is not a list at ${at}`);
+    const word = match[0];
+    if (word == "(") {
+      const list = [];
+      open[open.length - 1].push(list);
+      open.push(list);
+    } else if (word == ")") {
+      if (open.length == 1)
+        throw new Error(`wasm-dis closed a list it did not open at ${at}`);
+      open.pop();
+    } else if (!/^\s|^;;|^\(;/.test(word)) {
+      open[open.length - 1].push(word);
     }
   }
-  signed() {
-    let value = 0n;
-    let shift = 0n;
-    let byte;
-    do {
-      byte = this.byte();
-      value |= BigInt(byte & 0x7f) << shift;
-      shift += 7n;
-    } while (byte & 0x80);
-    if (byte & 0x40)
-      value -= 1n << shift;
-    return value;
-  }
-  skip(count) {
-    this.at += count;
-  }
-  name() {
-    const length = this.unsigned();
-    const text = new TextDecoder().decode(this.bytes.subarray(this.at, this.at + length));
-    this.at += length;
-    return text;
-  }
-  vector(readOne) {
-    const items = [];
-    for (let count = this.unsigned(); count > 0; --count)
-      items.push(readOne());
-    return items;
-  }
+  if (open.length != 1)
+    throw new Error("wasm-dis left a list open");
+  return open[0];
 }
 
-function readLimits(reader) {
-  const flags = reader.unsigned();
-  reader.unsigned();
-  if (flags & 1)
-    reader.unsigned();
-}
-
-function readConstantOffset(reader) {
-  const opcode = reader.byte();
-  if (opcode != 0x41)
-    throw new Error(`an element segment's offset is not a constant (opcode 0x${opcode.toString(16)})`);
-  const offset = Number(reader.signed());
-  if (reader.byte() != 0x0b)
-    throw new Error("an element segment's offset is not a lone constant");
-  return offset;
-}
-
-// How many values an instruction of no immediates pops and pushes, by its opcode.
-function plainEffect(opcode) {
-  if (opcode == 0x45 || opcode == 0x50 || (opcode >= 0x67 && opcode <= 0x69) ||
-      (opcode >= 0x79 && opcode <= 0x7b) || (opcode >= 0x8b && opcode <= 0x91) ||
-      (opcode >= 0x99 && opcode <= 0x9f) || (opcode >= 0xa7 && opcode <= 0xc4))
-    return [1, 1];
-  if ((opcode >= 0x46 && opcode <= 0x4f) || (opcode >= 0x51 && opcode <= 0x66) ||
-      (opcode >= 0x6a && opcode <= 0x78) || (opcode >= 0x7c && opcode <= 0x8a) ||
-      (opcode >= 0x92 && opcode <= 0x98) || (opcode >= 0xa0 && opcode <= 0xa6))
-    return [2, 1];
-  return null;
-}
-
-// The calls of one function's body. The operand stack is followed only so far as to know which
-// value an invoke_ is given as its index: a constant names the function it calls.
-function readBody(reader, module, functionIndex) {
-  const calls = new Set();
-  const indirectTypes = new Set();
-  const globals = new Set();
-  // A call through the table at a constant index calls that entry; at any other, any entry
-  // of its type.
-  const callThrough = (index, type) => {
-    if (index !== null && module.table.has(index))
-      calls.add(module.table.get(index));
-    else
-      indirectTypes.add(type);
-  };
-  for (let groups = reader.unsigned(); groups > 0; --groups) {
-    reader.unsigned();
-    reader.byte();
+// A quoted string's text, or a name's (Binaryen writes a name's other characters as \hh, or
+// quotes it).
+function unquote(word) {
+  const body = word.startsWith('"') ? word.slice(1, -1) : word;
+  const bytes = [];
+  const plain = { t: 9, n: 10, r: 13, '"': 34, "'": 39, "\\": 92 };
+  for (let n = 0; n < body.length; ++n) {
+    if (body[n] != "\\") {
+      bytes.push(...Buffer.from(body[n]));
+    } else if (body[n + 1] in plain) {
+      bytes.push(plain[body[++n]]);
+    } else if (body[n + 1] == "u") {
+      const end = body.indexOf("}", n);
+      bytes.push(...Buffer.from(String.fromCodePoint(parseInt(body.slice(n + 3, end), 16))));
+      n = end;
+    } else {
+      bytes.push(parseInt(body.slice(n + 1, n + 3), 16));
+      n += 2;
+    }
   }
-  const stack = [];
-  // Each open block's stack height and its number of results.
-  const blocks = [{ height: 0, results: module.types[module.functionTypes[functionIndex]].results.length }];
-  const pop = (count) => {
-    const floor = blocks[blocks.length - 1].height;
-    const values = [];
-    for (let n = 0; n < count; ++n)
-      values.unshift(stack.length > floor ? stack.pop() : null);
-    return values;
-  };
-  const push = (count, value = null) => {
-    for (let n = 0; n < count; ++n)
-      stack.push(value);
-  };
-  const blockResults = () => {
-    const kind = reader.signed();
-    if (kind == -64n)
-      return 0;
-    if (kind < 0n)
-      return 1;
-    throw new Error("a block with a type of its own, which this reader does not know");
-  };
-  const unreachable = () => {
-    stack.length = blocks[blocks.length - 1].height;
-  };
-  const call = (callee, type, index) => {
-    const { params, results } = module.types[type];
-    const invoke = callee !== null && callee < module.imports.length &&
-                   module.imports[callee].name.startsWith(invokePrefix);
-    const operands = pop(params.length);
-    if (callee === null)
-      callThrough(index, type);
-    else if (invoke)
-      callThrough(operands[0], module.signature(params.slice(1), results));
-    else
-      calls.add(callee);
-    push(results.length);
-  };
-  while (reader.at < reader.end) {
-    const opcode = reader.byte();
-    const effect = plainEffect(opcode);
-    if (effect) {
-      pop(effect[0]);
-      push(effect[1]);
+  return Buffer.from(bytes).toString("utf8");
+}
+
+function nameOf(word) {
+  if (!word?.startsWith("$"))
+    throw new Error(`wasm-dis wrote ${word} where a name was due`);
+  return unquote(word.slice(1));
+}
+
+const isList = (item) => Array.isArray(item);
+const child = (list, head) => list.find((item) => isList(item) && item[0] == head);
+
+// A signature as its params and results: "i32 i32 -> i32".
+function signatureOf(list, types) {
+  const reference = child(list, "type");
+  if (reference)
+    return types.get(reference[1]);
+  const valueTypes = (head) => list.filter((item) => isList(item) && item[0] == head)
+                                   .flatMap((item) => item.slice(1).filter((word) => !word.startsWith("$")));
+  return { params: valueTypes("param"), results: valueTypes("result") };
+}
+
+function constantOf(item) {
+  return isList(item) && item[0] == "i32.const" && item.length == 2 ? Number(item[1]) : null;
+}
+
+const refusedInstructions = new Set(["call_ref", "return_call_ref", "table.set", "table.init",
+                                     "table.grow", "table.fill", "table.copy"]);
+
+const typeParts = new Set(["type", "param", "result"]);
+
+function readBody(body, func, types) {
+  const pending = [...body];
+  while (pending.length) {
+    const item = pending.pop();
+    if (!isList(item))
       continue;
+    const [head] = item;
+    const operands = item.filter((operand) => isList(operand) && !typeParts.has(operand[0]));
+    if (head == "call" || head == "return_call") {
+      func.calls.push({ callee: nameOf(item[1]), first: constantOf(operands[0]) });
+    } else if (head == "call_indirect" || head == "return_call_indirect") {
+      const index = constantOf(operands[operands.length - 1]);
+      func.indirectCalls.push({ signature: signatureOf(item, types), index });
+    } else if (head == "global.get" || head == "global.set") {
+      func.globals.add(nameOf(item[1]));
+    } else if (refusedInstructions.has(head)) {
+      throw new Error(`${func.name} holds ${head}, whose calls this reading does not follow`);
     }
-    switch (opcode) {
-    case 0x00: // unreachable
-      unreachable();
-      break;
-    case 0x01: // nop
-      break;
-    case 0x02: // block
-    case 0x03: // loop
-      blocks.push({ height: stack.length, results: blockResults() });
-      break;
-    case 0x04: // if
-      pop(1);
-      blocks.push({ height: stack.length, results: blockResults() });
-      break;
-    case 0x05: // else
-      unreachable();
-      break;
-    case 0x0b: { // end
-      const block = blocks.pop();
-      stack.length = Math.min(stack.length, block.height);
-      push(block.results);
-      break;
-    }
-    case 0x0c: // br
-      reader.unsigned();
-      unreachable();
-      break;
-    case 0x0d: // br_if
-      reader.unsigned();
-      pop(1);
-      break;
-    case 0x0e: // br_table
-      reader.vector(() => reader.unsigned());
-      reader.unsigned();
-      unreachable();
-      break;
-    case 0x0f: // return
-      unreachable();
-      break;
-    case 0x10: { // call
-      const callee = reader.unsigned();
-      call(callee, module.functionTypes[callee]);
-      break;
-    }
-    case 0x11: { // call_indirect
-      const type = module.typeOf(reader.unsigned());
-      reader.unsigned();
-      const [index] = pop(1);
-      call(null, type, index);
-      break;
-    }
-    case 0x1a: // drop
-      pop(1);
-      break;
-    case 0x1b: // select
-      pop(3);
-      push(1);
-      break;
-    case 0x20: // local.get
-      reader.unsigned();
-      push(1);
-      break;
-    case 0x21: // local.set
-      reader.unsigned();
-      pop(1);
-      break;
-    case 0x22: // local.tee
-      reader.unsigned();
-      push(1, pop(1)[0]);
-      break;
-    case 0x23: // global.get
-      globals.add(reader.unsigned());
-      push(1);
-      break;
-    case 0x24: // global.set
-      globals.add(reader.unsigned());
-      pop(1);
-      break;
-    case 0x3f: // memory.size
-      reader.unsigned();
-      push(1);
-      break;
-    case 0x40: // memory.grow
-      reader.unsigned();
-      pop(1);
-      push(1);
-      break;
-    case 0x41: // i32.const
-      push(1, Number(reader.signed()));
-      break;
-    case 0x42: // i64.const
-      reader.signed();
-      push(1);
-      break;
-    case 0x43: // f32.const
-      reader.skip(4);
-      push(1);
-      break;
-    case 0x44: // f64.const
-      reader.skip(8);
-      push(1);
-      break;
-    case 0xfc: {
-      const operation = reader.unsigned();
-      if (operation <= 7) { // saturating truncations
-        pop(1);
-        push(1);
-      } else if (operation == 8) { // memory.init
-        reader.unsigned();
-        reader.unsigned();
-        pop(3);
-      } else if (operation == 9) { // data.drop
-        reader.unsigned();
-      } else if (operation == 10) { // memory.copy
-        reader.unsigned();
-        reader.unsigned();
-        pop(3);
-      } else if (operation == 11) { // memory.fill
-        reader.unsigned();
-        pop(3);
-      } else {
-        throw new Error(`function ${functionIndex} holds the instruction 0xfc ${operation}, which this reader does not know`);
-      }
-      break;
-    }
-    default:
-      if (opcode >= 0x28 && opcode <= 0x35) { // loads
-        reader.unsigned();
-        reader.unsigned();
-        pop(1);
-        push(1);
-      } else if (opcode >= 0x36 && opcode <= 0x3e) { // stores
-        reader.unsigned();
-        reader.unsigned();
-        pop(2);
-      } else {
-        throw new Error(`function ${functionIndex} holds the opcode 0x${opcode.toString(16)}, which this reader does not know`);
-      }
-    }
+    pending.push(...operands);
   }
-  return { calls, indirectTypes, globals };
 }
 
-// The module's functions (imports first, as the module numbers them), each with its name where
-// the module keeps one, its type, and for those it defines their calls; its exports by name.
-export function readCallGraph(bytes) {
-  if (new DataView(bytes.buffer, bytes.byteOffset).getUint32(0, true) != 0x6d736100)
-    throw new Error("not a wasm module");
-  const module = { types: [], imports: [], functionTypes: [], table: new Map(), exports: new Map(), names: new Map() };
-  const signatures = new Map();
-  module.signature = (params, results) => {
-    const key = params.join(",") + "->" + results.join(",");
-    if (!signatures.has(key)) {
-      signatures.set(key, module.types.length);
-      module.types.push({ params, results });
-    }
-    return signatures.get(key);
+// The module's functions by name, imports first, in the module's order: each with its
+// signature, the import's name for an import, and for those it defines their calls and the
+// globals they touch; the table's entries by index; the exports by name.
+export function readCallGraph(wasmDis, file) {
+  const [module] = parse(execFileSync(wasmDis, [file], { encoding: "utf8", maxBuffer: 1 << 30 }));
+  if (!isList(module) || module[0] != "module")
+    throw new Error(`wasm-dis wrote no module for ${file}`);
+  const types = new Map();
+  const functions = new Map();
+  const table = new Map();
+  const exports = new Map();
+  const sections = module.flatMap((item) => (isList(item) && item[0] == "rec" ? item.slice(1) : [item]));
+  for (const item of sections.filter((item) => isList(item) && item[0] == "type")) {
+    const func = child(item, "func") ?? child(child(item, "sub") ?? [], "func") ?? [];
+    types.set(item[1], signatureOf(func, types));
+  }
+  const addFunction = (func, imported) => {
+    const name = nameOf(func[1]);
+    const signature = signatureOf(func, types);
+    functions.set(name, { name, imported, signature, calls: [], indirectCalls: [], globals: new Set() });
   };
-  let bodies = [];
-  const reader = new Reader(bytes, 8);
-  while (reader.at < bytes.length) {
-    const id = reader.byte();
-    const size = reader.unsigned();
-    const section = new Reader(bytes, reader.at, reader.at + size);
-    reader.skip(size);
-    if (id == 0) {
-      if (section.name() != "name")
-        continue;
-      while (section.at < section.end) {
-        const kind = section.byte();
-        const length = section.unsigned();
-        if (kind == 1) {
-          const names = new Reader(bytes, section.at, section.at + length);
-          names.vector(() => module.names.set(names.unsigned(), names.name()));
-        }
-        section.skip(length);
-      }
-    } else if (id == 1) {
-      // Types are kept by their signature, so that equal ones are one.
-      const typeIndices = section.vector(() => {
-        if (section.byte() != 0x60)
-          throw new Error("a type that is not a function's");
-        const params = section.vector(() => section.byte());
-        const results = section.vector(() => section.byte());
-        return module.signature(params, results);
-      });
-      module.typeOf = (index) => typeIndices[index];
-    } else if (id == 2) {
-      section.vector(() => {
-        section.name();
-        const name = section.name();
-        const kind = section.byte();
-        if (kind == 0) {
-          module.imports.push({ name });
-          module.functionTypes.push(module.typeOf(section.unsigned()));
-        } else if (kind == 1) {
-          section.byte();
-          readLimits(section);
-        } else if (kind == 2) {
-          readLimits(section);
-        } else {
-          section.byte();
-          section.byte();
-        }
-      });
-    } else if (id == 3) {
-      section.vector(() => module.functionTypes.push(module.typeOf(section.unsigned())));
-    } else if (id == 7) {
-      section.vector(() => {
-        const name = section.name();
-        const kind = section.byte();
-        const index = section.unsigned();
-        module.exports.set(name, { kind, index });
-      });
-    } else if (id == 9) {
-      section.vector(() => {
-        const flags = section.unsigned();
-        if (flags != 0)
-          throw new Error(`an element segment of kind ${flags}, which this reader does not know`);
-        const offset = readConstantOffset(section);
-        section.vector(() => section.unsigned()).forEach((callee, n) => module.table.set(offset + n, callee));
-      });
-    } else if (id == 10) {
-      bodies = section.vector(() => {
-        const length = section.unsigned();
-        const start = section.at;
-        section.skip(length);
-        return [start, start + length];
-      });
+  for (const item of sections.filter(isList)) {
+    const [head] = item;
+    if (head == "import" && child(item, "func")) {
+      addFunction(child(item, "func"), unquote(item[2]));
+    } else if (head == "func") {
+      addFunction(item, undefined);
+      readBody(item.slice(2), functions.get(nameOf(item[1])), types);
+    } else if (head == "export") {
+      const [kind, name] = item[2];
+      exports.set(unquote(item[1]), { kind, name: nameOf(name) });
+    } else if (head == "elem") {
+      const offsetAt = item.findIndex((part) => isList(part) && ["i32.const", "offset"].includes(part[0]));
+      if (offsetAt < 0)
+        continue; // a segment for no table
+      const offset = constantOf(item[offsetAt][0] == "offset" ? item[offsetAt][1] : item[offsetAt]);
+      if (offset === null)
+        throw new Error("an element segment's offset is not a constant");
+      const entries = item.slice(offsetAt + 1)
+                          .map((entry) => (isList(entry) && entry[0] == "ref.func" ? entry[1] : entry))
+                          .filter((entry) => !isList(entry) && entry.startsWith("$"));
+      entries.forEach((entry, n) => table.set(offset + n, nameOf(entry)));
     }
   }
-  module.bodies = bodies.map(([start, end], n) =>
-    readBody(new Reader(bytes, start, end), module, module.imports.length + n));
-  return module;
+  return { functions, table, exports };
+}
+
+// Whether a function's name is one Binaryen gave it, the module having kept none.
+export function isUnnamed(name) {
+  return /^(fimport\$)?\d+$/.test(name);
 }

@@ -5,9 +5,10 @@ include(${CMAKE_CURRENT_LIST_DIR}/../Resources.cmake)
 
 # A module that waits for its boxes (-sASYNCIFY) is linked by tools/web/WaitingLink.mjs, which
 # makes only the functions that may be on the stack while a box waits able to wait, as it finds
-# them in the module; any other link runs as it is.
+# them in the module, which Binaryen's wasm-dis reads; any other link runs as it is.
 find_program(NODE node REQUIRED)
-set(CMAKE_CXX_LINKER_LAUNCHER ${NODE} ${PROJECT_SOURCE_DIR}/tools/web/WaitingLink.mjs)
+find_program(WASM_DIS wasm-dis REQUIRED)
+set(CMAKE_CXX_LINKER_LAUNCHER ${NODE} ${PROJECT_SOURCE_DIR}/tools/web/WaitingLink.mjs ${WASM_DIS})
 
 # vcl_add_resources(target NAME file [NAME file ...]): builds each file into the module as
 # the resource NAME, where LoadResourceText finds it; a NAME without a file is passed over.
