@@ -1,21 +1,22 @@
 // The web backend's side in the first frame's writer, run by Node.js at build time: the
 // elements that the page's library would make (VclPage's makeElement and place, the same
 // code) are made of a small document that writes itself out as HTML, and fonts are measured
-// from their files: Liberation Sans, Arial's metric twin, which the frame is laid out with.
+// by their metrics as FontMetrics.py read them from the files of Liberation Sans, Arial's
+// metric twin, which the frame is laid out with.
 //
-//   node WRITER.js PAGE OUTPUT REGULAR BOLD ITALIC BOLD_ITALIC
+//   node WRITER.js PAGE OUTPUT METRICS
 //
-// PAGE is the page whose "<!-- first frame -->" the frame replaces; the last four are the
-// font's files.
+// PAGE is the page whose "<!-- first frame -->" the frame replaces; METRICS the fonts'
+// metrics: regular, bold, italic and bold italic.
 
 mergeInto(LibraryManager.library, {
   $VclWriter: {
     options: function () {
       // Emscripten's optimizer of this file keeps no destructuring declarations.
       const words = process.argv.slice(2);
-      if (words.length != 6)
-        throw new Error("usage: WRITER PAGE OUTPUT REGULAR BOLD ITALIC BOLD_ITALIC");
-      return { page: words[0], output: words[1], fonts: words.slice(2) };
+      if (words.length != 3)
+        throw new Error("usage: WRITER PAGE OUTPUT METRICS");
+      return { page: words[0], output: words[1], metrics: words[2] };
     },
 
     // An element of the written document: enough of the DOM for VclPage.
@@ -82,59 +83,35 @@ mergeInto(LibraryManager.library, {
     frame: null,
     pixelsPerInch: 0,
     layouts: [],
-    // The fonts measured, by file and as the form asked for them (Maps, made when first
-    // needed: the library's objects are written out as literals).
-    files: null,
+    // The fonts' metrics, and the fonts measured as the form asked for them (a Map, made when
+    // first needed: the library's objects are written out as literals).
+    metrics: null,
     fonts: null,
+    // What Chromium shapes apart from the words around it: tab, line feed, space, no-break space.
+    spaces: [9, 10, 32, 160],
 
-    // A TrueType font's box over its em and its advances, from the file's own tables.
+    // A font's box over its em, and a text's width over its em: its characters' advances, and
+    // the kerning of each pair, as Chromium applies it: word by word, none across a space.
     font: function (bold, italic) {
-      const file = VclWriter.options().fonts[(bold ? 1 : 0) + (italic ? 2 : 0)];
-      VclWriter.files = VclWriter.files || new Map();
-      if (VclWriter.files.has(file))
-        return VclWriter.files.get(file);
-      const bytes = require("fs").readFileSync(file);
-      const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-      const tables = {};
-      for (let i = 0; i < view.getUint16(4); i++)
-        tables[bytes.toString("latin1", 12 + 16 * i, 16 + 16 * i)] = view.getUint32(20 + 16 * i);
-      const em = view.getUint16(tables.head + 18);
-      const metrics = view.getUint16(tables.hhea + 34);
-      // The glyph of a character by the cmap's Unicode table of segments (format 4).
-      let segments = 0;
-      for (let i = 0; i < view.getUint16(tables.cmap + 2); i++) {
-        const record = tables.cmap + 4 + 8 * i;
-        const subtable = tables.cmap + view.getUint32(record + 4);
-        if (view.getUint16(record) == 3 && view.getUint16(record + 2) == 1 && view.getUint16(subtable) == 4)
-          segments = subtable;
-      }
-      if (!segments)
-        throw new Error(file + " has no Unicode character map");
-      const count = view.getUint16(segments + 6) / 2;
-      const ends = segments + 14, starts = ends + 2 * count + 2;
-      const deltas = starts + 2 * count, offsets = deltas + 2 * count;
-      const glyph = code => {
-        for (let i = 0; i < count; i++) {
-          if (view.getUint16(ends + 2 * i) < code)
-            continue;
-          const start = view.getUint16(starts + 2 * i);
-          if (start > code)
-            return 0;
-          const delta = view.getInt16(deltas + 2 * i), offset = view.getUint16(offsets + 2 * i);
-          if (!offset)
-            return (code + delta) & 0xffff;
-          const found = view.getUint16(offsets + 2 * i + offset + 2 * (code - start));
-          return found ? (found + delta) & 0xffff : 0;
-        }
-        return 0;
+      if (!VclWriter.metrics)
+        VclWriter.metrics = JSON.parse(require("fs").readFileSync(VclWriter.options().metrics, "utf8"));
+      const metrics = VclWriter.metrics[(bold ? 1 : 0) + (italic ? 2 : 0)];
+      const em = metrics.em;
+      return {
+        ascent: metrics.ascent / em,
+        descent: metrics.descent / em,
+        width: function (text) {
+          const codes = Array.from(text, character => character.codePointAt(0));
+          let units = 0;
+          codes.forEach((code, n) => {
+            const advance = metrics.advances[code];
+            units += advance === undefined ? metrics.missing : advance;
+            if (n > 0 && !VclWriter.spaces.includes(code) && !VclWriter.spaces.includes(codes[n - 1]))
+              units += metrics.kerning[codes[n - 1] + " " + code] || 0;
+          });
+          return units / em;
+        },
       };
-      const font = {
-        ascent: view.getInt16(tables.hhea + 4) / em,
-        descent: -view.getInt16(tables.hhea + 6) / em,
-        advance: code => view.getUint16(tables.hmtx + 4 * Math.min(glyph(code), metrics - 1)) / em,
-      };
-      VclWriter.files.set(file, font);
-      return font;
     },
   },
 
@@ -232,11 +209,7 @@ mergeInto(LibraryManager.library, {
 
   vcl_text_width__deps: ["$VclWriter"],
   vcl_text_width: function (family, pixels, bold, italic, text) {
-    const font = VclWriter.font(bold, italic);
-    let width = 0;
-    for (const character of UTF8ToString(text))
-      width += font.advance(character.codePointAt(0));
-    return width * pixels;
+    return VclWriter.font(bold, italic).width(UTF8ToString(text)) * pixels;
   },
 
   // The frame is drawn in the form's own colours; forced colours are the program's to take.

@@ -42,7 +42,8 @@ function(vcl_icon_resource pictures out_var)
 endfunction()
 
 # The files of Liberation Sans, Arial's metric twin, that a page's first frame is laid out with:
-# regular, bold, italic and bold italic.
+# regular, bold, italic and bold italic; their metrics, read through Debian's fontTools, which
+# Debian's own Python has (another on the PATH may lack it).
 set(VCL_FIRST_FRAME_FONTS)
 foreach(style Regular Bold Italic BoldItalic)
     find_file(VCL_LIBERATION_SANS_${style} LiberationSans-${style}.ttf
@@ -50,6 +51,15 @@ foreach(style Regular Bold Italic BoldItalic)
         NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     list(APPEND VCL_FIRST_FRAME_FONTS "${VCL_LIBERATION_SANS_${style}}")
 endforeach()
+find_program(VCL_DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(VCL_FIRST_FRAME_METRICS "${CMAKE_BINARY_DIR}/first-frame-fonts.json")
+add_custom_command(OUTPUT "${VCL_FIRST_FRAME_METRICS}"
+    COMMAND ${VCL_DEBIAN_PYTHON} "${PROJECT_SOURCE_DIR}/tools/web/FontMetrics.py"
+            "${VCL_FIRST_FRAME_METRICS}" ${VCL_FIRST_FRAME_FONTS}
+    DEPENDS "${PROJECT_SOURCE_DIR}/tools/web/FontMetrics.py" ${VCL_FIRST_FRAME_FONTS}
+    COMMENT "Reading the metrics of the first frame's fonts"
+    VERBATIM)
+add_custom_target(vcl_first_frame_fonts DEPENDS "${VCL_FIRST_FRAME_METRICS}")
 
 # vcl_add_first_frame(writer template output): OUTPUT, the page TEMPLATE with the first frame
 # of a window, written at build time by WRITER, an executable that lays its form out for each
@@ -62,8 +72,8 @@ function(vcl_add_first_frame writer template output)
         "${PROJECT_SOURCE_DIR}/vcl/web/VclPage.js"
         "${PROJECT_SOURCE_DIR}/tools/web/FrameWriterLibrary.js")
     add_custom_command(OUTPUT "${output}"
-        COMMAND ${NODE} "$<TARGET_FILE:${writer}>" "${template}" "${output}" ${VCL_FIRST_FRAME_FONTS}
-        DEPENDS ${writer} "${template}"
+        COMMAND ${NODE} "$<TARGET_FILE:${writer}>" "${template}" "${output}" "${VCL_FIRST_FRAME_METRICS}"
+        DEPENDS ${writer} "${template}" vcl_first_frame_fonts "${VCL_FIRST_FRAME_METRICS}"
         COMMENT "Drawing the window's first frame into ${output}"
         VERBATIM)
 endfunction()
