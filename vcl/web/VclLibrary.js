@@ -6,6 +6,18 @@ mergeInto(LibraryManager.library, {
   $VclWeb: {
     // The elements that stand for the program's controls, by their handles.
     elements: [null],
+    followsDensity: false,
+
+    // Follows the page's density (another screen, a zoom): a query of the present one stops
+    // matching when it changes, and the program then lays its forms out anew; a query of the
+    // new density waits for the next change.
+    followDensity: function () {
+      VclWeb.followsDensity = true;
+      matchMedia("(resolution: " + VclPage.ratio() + "dppx)").addEventListener("change", function () {
+        VclWeb.followDensity();
+        Module["_vcl_web_density_changed"]();
+      }, { once: true });
+    },
 
     // The page's first frame of the window, while the program has not taken it over.
     firstFrame: function () {
@@ -150,6 +162,8 @@ mergeInto(LibraryManager.library, {
     const handle = elements.length;
     const element = parent ? VclWeb.makeControl(elements[parent], looks) : VclWeb.makeWindow(looks);
     element.vclTakenOver = true;
+    if (!VclWeb.followsDensity)
+      VclWeb.followDensity();
     if (parent)
       VclWeb.listen(element, handle);
     elements.push(element);

@@ -19,8 +19,9 @@ namespace vcl::widgetset {
 
 namespace {
 
-// The controls that have an element, by its handle; the forms' captions, by theirs.
+// The controls that have an element, by its handle; the forms and their captions, by theirs.
 std::unordered_map<int, TControl*> LiveControls;
+std::unordered_map<int, TForm*> LiveForms;
 std::unordered_map<int, std::string> FormCaptions;
 
 int HandleNumber(HWND Handle) {
@@ -137,6 +138,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_click(int Handle) {
         ControlClicked(*control->second);
 }
 
+// Called by the page when its density has changed (another screen, a zoom): each form lays
+// itself out anew for it, and its elements take their new places and fonts.
+extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_density_changed() {
+    const int pixelsPerInch = vcl_pixels_per_inch();
+    for (const auto& [handle, form] : LiveForms) {
+        const TNativeForm scaled = FormDensityChanged(*form, pixelsPerInch);
+        const TNativeLook& window = scaled.Window.Look;
+        Place(handle, {0, 0, window.Bounds.Width, window.Bounds.Height}, window.Font.PixelHeight,
+              0);
+        for (const TNativeControl& control : scaled.Controls)
+            if (control.Handle)
+                Place(HandleNumber(control.Handle), control.Look.Bounds,
+                      control.Look.Font.PixelHeight,
+                      NativeClassOf(NativeClasses, control, "web").Make(control).LineHeight);
+    }
+}
+
 // A link is a tab stop, as on the web; made after the window's own tab stops, it comes
 // after them (ControlsInTabOrder).
 bool LinksAreTabStops() {
@@ -153,6 +171,7 @@ void CreateFormHandle(TNativeForm& Form) {
     look.Visible = true;
     const int form = vcl_create_element(0, ElementLooks(look, window).c_str());
     Form.Window.Handle = HandleOf(form);
+    LiveForms[form] = Form.Form;
     FormCaptions[form] = look.Caption;
     Place(form, {0, 0, look.Bounds.Width, look.Bounds.Height}, look.Font.PixelHeight, 0);
     // Elements are made in tab order: the page tabs in the order of its elements.
@@ -162,6 +181,7 @@ void CreateFormHandle(TNativeForm& Form) {
 
 void DestroyHandle(HWND Handle) {
     LiveControls.erase(HandleNumber(Handle));
+    LiveForms.erase(HandleNumber(Handle));
     FormCaptions.erase(HandleNumber(Handle));
     vcl_remove_element(HandleNumber(Handle));
 }
