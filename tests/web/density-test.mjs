@@ -43,69 +43,112 @@ function byTheRule(value, ratio) {
 const siteDir = path.join(buildDir, "site");
 const server = await serve(address => path.join(siteDir, address.endsWith("/") ? "index.html" : path.basename(address)));
 const browser = await launch("chromium");
-// The screen's size in device pixels.
+// The screen's size in device pixels; the page's viewport at a ratio, in CSS pixels, as a zoom
+// leaves it.
 const screen = { width: 1500, height: 1100 };
-const tab = await browser.newTab({ ...screen, scale: 1 });
-const protocol = await tab.page.createCDPSession();
-const errors = [];
-tab.page.on("pageerror", error => errors.push(error.message));
+const viewportAt = ratio => ({ width: Math.round(screen.width / ratio), height: Math.round(screen.height / ratio) });
+const started = tab => tab.waitFor(() => !!document.querySelector(".vcl-window:not(.vcl-first-frame) textarea"));
+const formSelector = "main > .vcl-window > div";
+// Each element of the window by name: its place in device pixels and its font's size.
+const layout = tab => tab.evaluate(() => Object.fromEntries([...document.querySelectorAll("main [data-vcl-name]")]
+    .map(e => {
+        const r = e.getBoundingClientRect();
+        return [e.dataset.vclName, [r.left, r.top, r.width, r.height, parseFloat(getComputedStyle(e).fontSize)]
+            .map(v => Math.round(v * devicePixelRatio))];
+    })));
+// The form's client area and the button, in device pixels.
+const measure = tab => tab.evaluate(selector => {
+    const form = document.querySelector(selector).getBoundingClientRect();
+    const button = document.querySelector("main button").getBoundingClientRect();
+    const ratio = devicePixelRatio;
+    return { ratio, form: [form.width * ratio, form.height * ratio],
+             button: [button.left - form.left, button.top - form.top, button.width, button.height].map(v => v * ratio) };
+}, formSelector);
+
 let failures = 0;
-try {
-    const started = tab => tab.waitFor(() => !!document.querySelector(".vcl-window:not(.vcl-first-frame) textarea"));
+const check = async (name, body) => {
+    console.log(`-- ${name}`);
+    try {
+        await body();
+        console.log(`ok: ${name}`);
+    } catch (error) {
+        failures++;
+        console.log(`FAILED: ${name}\n  ${error.message.replaceAll("\n", "\n  ")}`);
+    }
+};
+
+// A tab on the page, at ratio 1, running the build that waits for its box by the engine's
+// suspending of its stack, or, where the page is kept from seeing it, by Asyncify.
+async function openPage(build) {
+    const tab = await browser.newTab({ ...screen, scale: 1 });
+    tab.errors = [];
+    tab.page.on("pageerror", error => tab.errors.push(error.message));
+    if (build === "Asyncify")
+        await tab.page.evaluateOnNewDocument(() => {
+            delete WebAssembly.Suspending;
+            delete WebAssembly.promising;
+        });
+    tab.protocol = await tab.page.createCDPSession();
     await tab.goto(`${server.origin}/`);
     await started(tab);
-    // Each element of the window by name: its place in device pixels and its font's size.
-    const layout = tab => tab.evaluate(() => Object.fromEntries([...document.querySelectorAll("main [data-vcl-name]")]
-        .map(e => {
-            const r = e.getBoundingClientRect();
-            return [e.dataset.vclName, [r.left, r.top, r.width, r.height, parseFloat(getComputedStyle(e).fontSize)]
-                .map(v => Math.round(v * devicePixelRatio))];
-        })));
-    // The form's client area and the button, in device pixels.
-    const measure = () => tab.evaluate(() => {
-        const form = document.querySelector("main > .vcl-window > div").getBoundingClientRect();
-        const button = document.querySelector("main button").getBoundingClientRect();
-        const ratio = devicePixelRatio;
-        return { ratio, form: [form.width * ratio, form.height * ratio],
-                 button: [button.left - form.left, button.top - form.top, button.width, button.height].map(v => v * ratio) };
-    });
-    for (const ratio of [1, 1.5, 2, 1]) {
-        const name = `at ${ratio}x after start`;
-        console.log(`-- ${name}`);
-        try {
-            await protocol.send("Emulation.setDeviceMetricsOverride", {
-                width: Math.round(screen.width / ratio), height: Math.round(screen.height / ratio),
-                deviceScaleFactor: ratio, mobile: false });
-            const width = byTheRule(stored("Form1", "ClientWidth"), ratio);
-            // The page hears of the change once the browser has applied it.
-            await tab.waitFor(width => {
-                const form = document.querySelector("main > .vcl-window > div");
-                return Math.round(form.getBoundingClientRect().width * devicePixelRatio) === width;
-            }, width).catch(() => {});
-            const seen = await measure();
-            assert.equal(seen.ratio, ratio);
-            assert.deepEqual(seen.form.map(Math.round), [width, byTheRule(stored("Form1", "ClientHeight"), ratio)],
-                             "the client area by the rule");
-            const button = ["Left", "Top", "Width", "Height"].map(p => byTheRule(stored("SolveBtn", p), ratio));
-            seen.button.forEach((value, i) => assert.ok(Math.abs(value - button[i]) < 1,
-                `the button's ${["left", "top", "width", "height"][i]} is ${value}, ${button[i]} by the rule`));
-            console.log(`  the client area is ${seen.form.join(" × ")} device pixels`);
-            const loaded = await browser.newTab({ width: Math.round(screen.width / ratio),
-                                                  height: Math.round(screen.height / ratio), scale: ratio });
-            await loaded.goto(`${server.origin}/`);
-            await started(loaded);
-            assert.deepEqual(await layout(tab), await layout(loaded), "as laid out by a page loaded at that ratio");
-            await loaded.close();
-            await tab.screenshot(path.join(shotsDir, `density-${ratio}x-after-start.png`));
-            console.log(`ok: ${name}`);
-        } catch (error) {
-            failures++;
-            console.log(`FAILED: ${name}\n  ${error.message.replaceAll("\n", "\n  ")}`);
+    const modules = await tab.evaluate(() => performance.getEntriesByType("resource").map(e => e.name)
+                                                      .filter(name => name.endsWith(".wasm")));
+    assert.equal(modules.length, 1);
+    assert.equal(modules[0].includes(".asyncify."), build === "Asyncify", `${build} runs ${modules[0]}`);
+    return tab;
+}
+
+// Sets the page's ratio, and waits until the window is as wide as the rule makes it there.
+async function changeRatio(tab, ratio) {
+    await tab.protocol.send("Emulation.setDeviceMetricsOverride", { ...viewportAt(ratio), deviceScaleFactor: ratio,
+                                                                    mobile: false });
+    await tab.waitFor((selector, width) => {
+        const form = document.querySelector(selector);
+        return Math.round(form.getBoundingClientRect().width * devicePixelRatio) === width;
+    }, formSelector, byTheRule(stored("Form1", "ClientWidth"), ratio)).catch(() => {});
+}
+
+async function checkByTheRule(tab, ratio) {
+    const seen = await measure(tab);
+    assert.equal(seen.ratio, ratio);
+    assert.deepEqual(seen.form.map(Math.round), ["ClientWidth", "ClientHeight"].map(p => byTheRule(stored("Form1", p), ratio)),
+                     "the client area by the rule");
+    const button = ["Left", "Top", "Width", "Height"].map(p => byTheRule(stored("SolveBtn", p), ratio));
+    seen.button.forEach((value, i) => assert.ok(Math.abs(value - button[i]) < 1,
+        `the button's ${["left", "top", "width", "height"][i]} is ${value}, ${button[i]} by the rule`));
+    console.log(`  the client area is ${seen.form.join(" × ")} device pixels`);
+}
+
+try {
+    for (const build of ["JSPI", "Asyncify"]) {
+        const tab = await openPage(build);
+        for (const ratio of [1, 1.5, 2, 1]) {
+            await check(`${build}: at ${ratio}x after start, as loaded there`, async () => {
+                await changeRatio(tab, ratio);
+                await checkByTheRule(tab, ratio);
+                const loaded = await browser.newTab({ ...viewportAt(ratio), scale: ratio });
+                await loaded.goto(`${server.origin}/`);
+                await started(loaded);
+                assert.deepEqual(await layout(tab), await layout(loaded), "as laid out by a page loaded at that ratio");
+                await loaded.close();
+                await tab.screenshot(path.join(shotsDir, `density-${build}-${ratio}x-after-start.png`));
+            });
         }
-    }
-    if (errors.length) {
-        failures++;
-        console.log(`FAILED: the page's errors\n  ${errors.join("\n  ")}`);
+        await check(`${build}: a change while the box is up, the answer shown after it`, async () => {
+            await tab.evaluate(() => document.querySelector("main button").click());
+            await tab.waitFor(() => !!document.querySelector("dialog[open]"));
+            await changeRatio(tab, 1.5);
+            await checkByTheRule(tab, 1.5);
+            await tab.evaluate(() => document.querySelector("dialog[open] button").click());
+            await tab.waitFor(() => !document.querySelector("dialog[open]") && !document.querySelectorAll("main textarea")[1].hidden);
+            assert.equal(await tab.evaluate(() => document.querySelectorAll("main textarea")[1].value),
+                         stored("Memo2", "Lines.Strings").join("\n"));
+            await changeRatio(tab, 2);
+            await checkByTheRule(tab, 2);
+            await tab.screenshot(path.join(shotsDir, `density-${build}-after-the-box.png`));
+        });
+        await check(`${build}: no errors on the page`, () => assert.deepEqual(tab.errors, []));
+        await tab.close();
     }
 } finally {
     await browser.close();
