@@ -1,9 +1,9 @@
 // The page's window follows a change of the page's density after start, as it would be laid
-// out had it loaded there, in Chromium, whose density the test changes through its protocol as
-// a zoom does, the screen's device pixels staying (Chromium tells a page of a change of its
-// ratio alone only when it moves to another screen):
+// out had it loaded there, in Chromium or Firefox, whose density the test changes through
+// puppeteer as a zoom does, the screen's device pixels staying (Chromium tells a page of a
+// change of its ratio alone only when it moves to another screen):
 //
-//   node density-test.mjs BUILD_DIR SCREENSHOTS DESCRIPTION PYTHON FONT
+//   node density-test.mjs ENGINE BUILD_DIR SCREENSHOTS DESCRIPTION PYTHON FONT
 //
 // BUILD_DIR is build/web, whose site/ holds the page as installed for a host; DESCRIPTION the
 // program's window description; PYTHON a Python with fontTools, through which the test reads
@@ -15,8 +15,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { launch, serve } from "./browsers.mjs";
 
-const [buildDir, shotsRoot, descriptionFile, python, fontFile] = process.argv.slice(2);
-const shotsDir = path.join(shotsRoot, "chromium");
+const [engine, buildDir, shotsRoot, descriptionFile, python, fontFile] = process.argv.slice(2);
+const shotsDir = path.join(shotsRoot, engine);
 fs.mkdirSync(shotsDir, { recursive: true });
 
 const description = JSON.parse(execFileSync(process.execPath,
@@ -42,7 +42,7 @@ function byTheRule(value, ratio) {
 
 const siteDir = path.join(buildDir, "site");
 const server = await serve(address => path.join(siteDir, address.endsWith("/") ? "index.html" : path.basename(address)));
-const browser = await launch("chromium");
+const browser = await launch(engine);
 // The screen's size in device pixels; the page's viewport at a ratio, in CSS pixels, as a zoom
 // leaves it.
 const screen = { width: 1500, height: 1100 };
@@ -88,7 +88,6 @@ async function openPage(build) {
             delete WebAssembly.Suspending;
             delete WebAssembly.promising;
         });
-    tab.protocol = await tab.page.createCDPSession();
     await tab.goto(`${server.origin}/`);
     await started(tab);
     const modules = await tab.evaluate(() => performance.getEntriesByType("resource").map(e => e.name)
@@ -100,8 +99,7 @@ async function openPage(build) {
 
 // Sets the page's ratio, and waits until the window is as wide as the rule makes it there.
 async function changeRatio(tab, ratio) {
-    await tab.protocol.send("Emulation.setDeviceMetricsOverride", { ...viewportAt(ratio), deviceScaleFactor: ratio,
-                                                                    mobile: false });
+    await tab.page.setViewport({ ...viewportAt(ratio), deviceScaleFactor: ratio });
     await tab.waitFor((selector, width) => {
         const form = document.querySelector(selector);
         return Math.round(form.getBoundingClientRect().width * devicePixelRatio) === width;
@@ -120,7 +118,14 @@ async function checkByTheRule(tab, ratio) {
 }
 
 try {
-    for (const build of ["JSPI", "Asyncify"]) {
+    const suspends = await (async () => {
+        const probe = await browser.newTab({ ...screen, scale: 1 });
+        await probe.goto(`${server.origin}/`);
+        const suspends = await probe.evaluate(() => typeof WebAssembly.Suspending === "function");
+        await probe.close();
+        return suspends;
+    })();
+    for (const build of suspends ? ["JSPI", "Asyncify"] : ["Asyncify"]) {
         const tab = await openPage(build);
         for (const ratio of [1, 1.5, 2, 1]) {
             await check(`${build}: at ${ratio}x after start, as loaded there`, async () => {
