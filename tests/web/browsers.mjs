@@ -1,5 +1,5 @@
-// What the page's tests and its start-up bench share: a plain local server, and the three
-// browser engines behind one small interface of tabs.
+// What the page's tests and its start-up bench share: a plain local server, the three browser
+// engines behind one small interface of tabs, and the tests' named checks.
 //
 //   const server = await serve(resolve);     // resolve(pathname) -> file, { body, type } or null,
 //                                            // or a promise of one (an answer that takes time)
@@ -376,6 +376,25 @@ function webDriverTab(session) {
             return (await session("GET", "/window/handles")).length;
         },
         async close() {},
+    };
+}
+
+// Checks that go on past one that fails, each named as it starts and as it ends; failed() tells
+// how many have failed.
+export function checks() {
+    let failures = 0;
+    return {
+        async check(name, body) {
+            console.log(`-- ${name}`);
+            try {
+                await body();
+                console.log(`ok: ${name}`);
+            } catch (error) {
+                failures++;
+                console.log(`FAILED: ${name}\n  ${error.message.replaceAll("\n", "\n  ")}`);
+            }
+        },
+        failed: () => failures,
     };
 }
 

@@ -1,7 +1,7 @@
 // The page's window follows a change of the page's density after start, as it would be laid
 // out had it loaded there, in Chromium or Firefox, whose density the test changes through
-// puppeteer as a zoom does, the screen's device pixels staying (Chromium tells a page of a
-// change of its ratio alone only when it moves to another screen):
+// puppeteer as a zoom does, the screen's device pixels staying (Chromium's emulation of a new
+// ratio alone, the page's size in CSS pixels the same, tells the page of no change):
 //
 //   node density-test.mjs ENGINE BUILD_DIR SCREENSHOTS DESCRIPTION PYTHON FONT
 //
@@ -13,7 +13,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { launch, serve } from "./browsers.mjs";
+import { checks, launch, serve } from "./browsers.mjs";
 
 const [engine, buildDir, shotsRoot, descriptionFile, python, fontFile] = process.argv.slice(2);
 const shotsDir = path.join(shotsRoot, engine);
@@ -65,17 +65,7 @@ const measure = tab => tab.evaluate(selector => {
              button: [button.left - form.left, button.top - form.top, button.width, button.height].map(v => v * ratio) };
 }, formSelector);
 
-let failures = 0;
-const check = async (name, body) => {
-    console.log(`-- ${name}`);
-    try {
-        await body();
-        console.log(`ok: ${name}`);
-    } catch (error) {
-        failures++;
-        console.log(`FAILED: ${name}\n  ${error.message.replaceAll("\n", "\n  ")}`);
-    }
-};
+const { check, failed } = checks();
 
 // A tab on the page, at ratio 1, running the build that waits for its box by the engine's
 // suspending of its stack, or, where the page is kept from seeing it, by Asyncify.
@@ -159,5 +149,5 @@ try {
     await browser.close();
     server.close();
 }
-console.log(failures ? `${failures} check(s) failed` : "every density followed");
-process.exit(failures ? 1 : 0);
+console.log(failed() ? `${failed()} failed` : "every density followed");
+process.exit(failed() ? 1 : 0);

@@ -16,7 +16,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
-import { click, launch, pause, serve } from "./browsers.mjs";
+import { checks, click, launch, pause, serve } from "./browsers.mjs";
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -77,17 +77,7 @@ async function browserAt(scale) {
         browsers.set(scale, await launch(engine, { env: { GDK_SCALE: String(scale) } }));
     return browsers.get(scale);
 }
-let failures = 0;
-const check = async (name, body) => {
-    console.log(`-- ${name}`);
-    try {
-        await body();
-        console.log(`ok: ${name}`);
-    } catch (error) {
-        failures++;
-        console.log(`FAILED: ${name}\n  ${error.message.replaceAll("\n", "\n  ")}`);
-    }
-};
+const { check, failed } = checks();
 
 // A tab on the page, recording what the footer asks to open instead of opening it, and the
 // page's uncaught errors.
@@ -773,5 +763,5 @@ if (engine !== "webkit") {
 for (const each of browsers.values())
     await each.close();
 server.close();
-console.log(failures ? `${failures} failed` : "all passed");
-process.exit(failures ? 1 : 0);
+console.log(failed() ? `${failed()} failed` : "all passed");
+process.exit(failed() ? 1 : 0);
