@@ -11,7 +11,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { click, launch, serve } from "./browsers.mjs";
+import { checks, click, launch, serve } from "./browsers.mjs";
 
 const [engine, buildDir, shotsRoot] = process.argv.slice(2);
 const shotsDir = path.join(shotsRoot, engine);
@@ -21,17 +21,7 @@ const shot = (tab, name) => tab.screenshot(path.join(shotsDir, `${name.replaceAl
 const siteDir = path.join(buildDir, "site");
 const server = await serve(address => path.join(siteDir, address.endsWith("/") ? "index.html" : path.basename(address)));
 const browser = await launch(engine);
-let failures = 0;
-const check = async (name, body) => {
-    console.log(`-- ${name}`);
-    try {
-        await body();
-        console.log(`ok: ${name}`);
-    } catch (error) {
-        failures++;
-        console.log(`FAILED: ${name}\n  ${error.message.replaceAll("\n", "\n  ")}`);
-    }
-};
+const { check, failed } = checks();
 
 async function openPage(viewport) {
     const tab = await browser.newTab(viewport);
@@ -151,5 +141,5 @@ for (const closing of ["Enter", " ", "Escape"]) {
 
 await browser.close();
 server.close();
-console.log(failures ? `${failures} failed` : "all passed");
-process.exit(failures ? 1 : 0);
+console.log(failed() ? `${failed()} failed` : "all passed");
+process.exit(failed() ? 1 : 0);

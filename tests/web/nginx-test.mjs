@@ -14,7 +14,7 @@ import http from "node:http";
 import net from "node:net";
 import os from "node:os";
 import path from "node:path";
-import { click, launch, pause } from "./browsers.mjs";
+import { checks, click, launch, pause } from "./browsers.mjs";
 
 const [nginx, configuration, buildDir] = process.argv.slice(2);
 const site = path.join(buildDir, "site");
@@ -67,17 +67,7 @@ const get = address => new Promise((resolve, reject) => {
     }).on("error", reject);
 });
 
-let failures = 0;
-const check = async (name, body) => {
-    console.log(`-- ${name}`);
-    try {
-        await body();
-        console.log(`ok: ${name}`);
-    } catch (error) {
-        failures++;
-        console.log(`FAILED: ${name}\n  ${error.message.replaceAll("\n", "\n  ")}`);
-    }
-};
+const { check, failed } = checks();
 
 try {
     const origin = `http://127.0.0.1:${port}`;
@@ -136,5 +126,5 @@ try {
     await exited;
     fs.rmSync(work, { recursive: true, force: true });
 }
-console.log(failures ? `${failures} failed` : "all passed");
-process.exit(failures ? 1 : 0);
+console.log(failed() ? `${failed()} failed` : "all passed");
+process.exit(failed() ? 1 : 0);

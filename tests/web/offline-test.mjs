@@ -13,7 +13,7 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { click, launch, serve } from "./browsers.mjs";
+import { checks, click, launch, serve } from "./browsers.mjs";
 
 const [engine, buildDir, cmake, hashedSite] = process.argv.slice(2);
 const Answer = "Between 100 and 999 I counted 320 odd numbers with no repeated digits.";
@@ -52,17 +52,7 @@ let server = await start();
 const address = `${server.origin}${folder}`;
 const port = Number(new URL(address).port);
 
-let failures = 0;
-const check = async (name, body) => {
-    console.log(`-- ${name}`);
-    try {
-        await body();
-        console.log(`ok: ${name}`);
-    } catch (error) {
-        failures++;
-        console.log(`FAILED: ${name}\n  ${error.message.replaceAll("\n", "\n  ")}`);
-    }
-};
+const { check, failed } = checks();
 
 const browser = await launch(engine);
 const tab = await browser.newTab({ width: 1500, height: 1100 });
@@ -209,5 +199,5 @@ await check("a version found while a page loaded offline is up keeps its files, 
 
 await browser.close();
 fs.rmSync(work, { recursive: true, force: true });
-console.log(failures ? `${failures} failed` : "all passed");
-process.exit(failures ? 1 : 0);
+console.log(failed() ? `${failed()} failed` : "all passed");
+process.exit(failed() ? 1 : 0);
