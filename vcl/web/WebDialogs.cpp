@@ -1,5 +1,6 @@
 // Message boxes in a web page: a modal <dialog> that the program waits on until it is
-// dismissed, as on the desktop (Asyncify suspends the program meanwhile).
+// dismissed, as on the desktop (the engine suspends the program meanwhile by JavaScript
+// Promise Integration, or, where the browser has none, Asyncify's build does).
 
 #include "WebPage.h"
 #include "WebText.h"

@@ -30,7 +30,8 @@ int vcl_forced_colors();
 // A CSS system colour keyword as the page resolves it, as red + 256 * green + 65536 * blue.
 int vcl_css_color(const char* Keyword);
 
-// A modal box; returns once it is dismissed (the program waits, through Asyncify).
+// A modal box; returns once it is dismissed (the program waits, suspended by JavaScript
+// Promise Integration, or by Asyncify in the build for browsers without it).
 void vcl_show_dialog(const char* Caption, const char* Text, int Error);
 void vcl_open_tab(const char* Address);
 // The program's script's address, allocated with malloc.
