@@ -1,11 +1,12 @@
 #include "DescriptionJson.h"
 
 #include "CodePage1252.h"
-#include "DescriptionValues.h"
-#include "Exceptions.h"
+#include "DescriptionReader.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,13 +31,6 @@ std::string Text(const std::string& codePage1252) {
     return Quoted(vcl::Utf8FromCodePage1252(codePage1252));
 }
 
-// The properties of type TColor are named so, as Color and Font.Color.
-bool IsColorProperty(std::string_view name) {
-    constexpr std::string_view color = "Color";
-    return name == color || (name.ends_with(color) && name.size() > color.size() &&
-                             name[name.size() - color.size() - 1] == '.');
-}
-
 std::string Color(const vcl::TDescriptionValue& value) {
     const vcl::TColor color = vcl::ColorValue(value);
     if (vcl::IsSystemColor(color))
@@ -44,14 +38,6 @@ std::string Color(const vcl::TDescriptionValue& value) {
     return "{\"red\": " + std::to_string(vcl::RedOf(color)) +
            ", \"green\": " + std::to_string(vcl::GreenOf(color)) +
            ", \"blue\": " + std::to_string(vcl::BlueOf(color)) + "}";
-}
-
-std::string Identifier(const vcl::TDescriptionValue& value) {
-    try {
-        return vcl::BooleanValue(value) ? "true" : "false";
-    } catch (const vcl::EPropertyValueError&) {
-        return "{\"identifier\": " + Quoted(vcl::IdentifierValue(value)) + "}";
-    }
 }
 
 std::string Set(const vcl::TIdentifierSet& set) {
@@ -70,67 +56,86 @@ std::string List(const vcl::TStringListValue& list, const std::string& indent) {
     return "[" + items + "\n" + indent + "]";
 }
 
-std::string Value(const vcl::TDescriptionProperty& property, const std::string& indent) {
-    const vcl::TDescriptionValue& value = property.Value;
-    if (IsColorProperty(property.Name))
+std::string Value(const vcl::TDescriptionValue& value, vcl::TPropertyKind kind,
+                  const std::string& indent) {
+    if (kind == vcl::pkColor)
         return Color(value);
+    if (kind == vcl::pkBoolean)
+        return vcl::BooleanValue(value) ? "true" : "false";
     if (const auto* number = std::get_if<std::int32_t>(&value))
         return std::to_string(*number);
     if (const auto* text = std::get_if<std::string>(&value))
         return Text(*text);
-    if (std::holds_alternative<vcl::TIdentifier>(value))
-        return Identifier(value);
+    if (const auto* identifier = std::get_if<vcl::TIdentifier>(&value))
+        return "{\"identifier\": " + Quoted(identifier->Name) + "}";
     if (const auto* set = std::get_if<vcl::TIdentifierSet>(&value))
         return Set(*set);
     return List(std::get<vcl::TStringListValue>(value), indent);
 }
 
-// A value the program's readers refuse is reported as the loader reports it.
-std::string Read(const vcl::TDescriptionProperty& property, const std::string& indent,
-                 std::string_view source) {
-    try {
-        return Value(property, indent);
-    } catch (const vcl::EPropertyValueError& error) {
-        throw vcl::EReadError(std::string(source) + ", line " + std::to_string(property.Line) +
-                              ": " + property.Name + ": " + error.what());
-    }
-}
+// An object's values as it is left with them: a property set again keeps its place and
+// takes the new value, as a component's field does.
+struct TObjectJson {
+    std::string Name;
+    std::string ClassName;
+    std::vector<std::pair<std::string, std::string>> Properties;
+    std::vector<TObjectJson> Children;
 
-std::string Properties(const vcl::TDescriptionObject& object, const std::string& indent,
-                       std::string_view source) {
-    std::map<std::string_view, std::size_t> last;
-    for (std::size_t i = 0; i < object.Properties.size(); ++i)
-        last[object.Properties[i].Name] = i;
-    std::string json;
-    for (std::size_t i = 0; i < object.Properties.size(); ++i) {
-        // One given before its last is still read, as the program reads it.
-        const vcl::TDescriptionProperty& property = object.Properties[i];
-        const std::string value = Read(property, indent + "  ", source);
-        if (last[property.Name] == i)
-            json += (json.empty() ? "\n" : ",\n") + indent + "  " + Quoted(property.Name) + ": " +
-                    value;
+    void Set(const std::string& name, std::string value) {
+        const auto same =
+            std::find_if(Properties.begin(), Properties.end(),
+                         [&](const auto& property) { return property.first == name; });
+        if (same == Properties.end())
+            Properties.emplace_back(name, std::move(value));
+        else
+            same->second = std::move(value);
     }
-    return json.empty() ? "{}" : "{" + json + "\n" + indent + "}";
-}
 
-std::string Object(const vcl::TDescriptionObject& object, const std::string& indent,
-                   std::string_view source) {
-    const std::string inner = indent + "  ";
-    std::string json = "{\n" + inner + "\"name\": " + Quoted(object.Name) + ",\n" + inner +
-                       "\"class\": " + Quoted(object.ClassName) + ",\n" + inner +
-                       "\"properties\": " + Properties(object, inner, source) + ",\n" + inner +
-                       "\"children\": ";
-    if (object.Children.empty())
-        return json + "[]\n" + indent + "}";
-    std::string children;
-    for (const vcl::TDescriptionObject& child : object.Children)
-        children +=
-            (children.empty() ? "\n" : ",\n") + inner + "  " + Object(child, inner + "  ", source);
-    return json + "[" + children + "\n" + inner + "]\n" + indent + "}";
-}
+    std::string Json(const std::string& indent) const {
+        const std::string inner = indent + "  ";
+        std::string properties;
+        for (const auto& [name, value] : Properties)
+            properties +=
+                (properties.empty() ? "\n" : ",\n") + inner + "  " + Quoted(name) + ": " + value;
+        std::string json = "{\n" + inner + "\"name\": " + Quoted(Name) + ",\n" + inner +
+                           "\"class\": " + Quoted(ClassName) + ",\n" + inner + "\"properties\": " +
+                           (properties.empty() ? "{}" : "{" + properties + "\n" + inner + "}") +
+                           ",\n" + inner + "\"children\": ";
+        if (Children.empty())
+            return json + "[]\n" + indent + "}";
+        std::string children;
+        for (const TObjectJson& child : Children)
+            children += (children.empty() ? "\n" : ",\n") + inner + "  " + child.Json(inner + "  ");
+        return json + "[" + children + "\n" + inner + "]\n" + indent + "}";
+    }
+};
+
+class TJsonReading : public vcl::TDescriptionReading {
+public:
+    void BeginObject(const vcl::TDescriptionObject& Object, const vcl::TClassInfo&) override {
+        TObjectJson& made = open.empty() ? root : open.back()->Children.emplace_back();
+        made.Name = Object.Name;
+        made.ClassName = Object.ClassName;
+        open.push_back(&made);
+    }
+    void Property(const vcl::TDescriptionProperty& Property,
+                  const vcl::TPropertyInfo& Info) override {
+        // Its value's lines sit two levels below the object's own.
+        const std::string indent(4 * open.size(), ' ');
+        open.back()->Set(Property.Name, Value(Property.Value, Info.Kind, indent));
+    }
+    void EndObject(const vcl::TDescriptionObject&) override { open.pop_back(); }
+
+    TObjectJson root;
+
+private:
+    std::vector<TObjectJson*> open;
+};
 
 } // namespace
 
-std::string DescriptionJson(const vcl::TDescriptionObject& root, std::string_view source) {
-    return Object(root, "", source) + "\n";
+std::string DescriptionJson(const vcl::TDescriptionObject& Root, std::string_view Source) {
+    TJsonReading reading;
+    vcl::ReadDescription(Root, Source, reading);
+    return reading.root.Json("") + "\n";
 }

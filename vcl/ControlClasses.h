@@ -15,8 +15,9 @@ template <class TClass> constexpr TComponentClass ControlClass() {
             [](TComponent* Owner) -> TComponent* { return new TClass(Owner); }};
 }
 
-// The classes of control that a window description may create. Each backend keeps an entry
-// for each of them (NativeClasses.h).
+// The makers of the classes of control that a window description may create, whose
+// properties the reader knows (ClassInfo.h). Each backend keeps an entry for each of them
+// (NativeClasses.h).
 inline constexpr std::array<TComponentClass, 3> ControlClassTable{{
     ControlClass<TMemo>(),
     ControlClass<TButton>(),

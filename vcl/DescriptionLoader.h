@@ -15,8 +15,8 @@ struct TComponentClass {
     TComponent* (*Create)(TComponent* Owner);
 };
 
-// Turns a parsed description into the form's components: creates each by its class name
-// among Classes, hands it to the form as its parent (SetParentComponent), sets its
+// Turns a parsed description, read as ReadDescription reads it, into the form's components:
+// creates each by its class name among Classes, hands it to the form as its parent (SetParentComponent), sets its
 // properties and tells it it is loaded (Loaded), binds its events to the handlers that the
 // form's class publishes (Published) and fills the form's fields, all by name. Throws
 // EReadError naming the line and the problem; components made before the error stay with

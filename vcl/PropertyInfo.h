@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace vcl {
 
@@ -18,25 +19,25 @@ struct TFormBinding {
     const TPublishedClass& Published;
 };
 
-// A property that a window description may set: its name and how to assign a value to it.
-// Assign throws EPropertyValueError when the value does not fit; Form is the form being
-// loaded, whose handlers events are bound to.
+// What a property's value is, as its readers take it: a colour and a truth value read from
+// an identifier or a number of their own; the others as the description writes them.
+enum class TPropertyKind : std::uint8_t { pkValue, pkBoolean, pkColor };
+using enum TPropertyKind;
+
+// A property that a window description may set: its name, what its value is, how to read a
+// value as it takes it, and how to assign one to a component. Check and Assign throw
+// EPropertyValueError when the value does not fit (Check leaves an event's handler, which
+// only the form's class knows, to Assign); Form is the form being loaded, whose handlers
+// events are bound to.
 struct TPropertyInfo {
     std::string_view Name;
+    TPropertyKind Kind;
+    void (*Check)(const TDescriptionValue& Value);
     void (*Assign)(TComponent& Component, const TDescriptionValue& Value, const TFormBinding& Form);
 };
 
 const TPropertyInfo* FindPropertyIn(std::span<const TPropertyInfo> Properties,
                                     std::string_view Name);
-
-// The property named Name among a class's own, or else the one its base class TBase has.
-template <class TBase>
-const TPropertyInfo* FindOwnOrInherited(std::span<const TPropertyInfo> Own, std::string_view Name,
-                                        const TBase& Self) {
-    if (const TPropertyInfo* property = FindPropertyIn(Own, Name))
-        return property;
-    return Self.TBase::FindProperty(Name);
-}
 
 // Binds an event to the handler of that name that the form's class publishes; throws
 // EPropertyValueError when it has none.
@@ -50,13 +51,31 @@ template <class TClass> TClass& As(TComponent& Component) {
 template <class TMember> struct TMemberTraits;
 template <class TClass, class T> struct TMemberTraits<T TClass::*> { using Class = TClass; };
 
+template <auto Reader> constexpr TPropertyKind KindOfReader() {
+    if constexpr (std::is_same_v<decltype(Reader(TDescriptionValue{})), bool>)
+        return pkBoolean;
+    else if constexpr (std::is_same_v<decltype(Reader), decltype(&ColorValue)>)
+        return Reader == &ColorValue ? pkColor : pkValue;
+    else
+        return pkValue;
+}
+
+// A property whose value Reader reads, and that Store puts into the component.
+template <auto Reader, auto Store> constexpr TPropertyInfo ReadProperty(std::string_view Name) {
+    return {Name, KindOfReader<Reader>(),
+            [](const TDescriptionValue& Value) { (void)Reader(Value); },
+            [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding&) {
+                Store(Component, Reader(Value));
+            }};
+}
+
 // A property kept in a data member of TClass (unless told, the class that declares the
 // member), its value read by Reader.
 template <auto Member, auto Reader, class TClass = typename TMemberTraits<decltype(Member)>::Class>
 constexpr TPropertyInfo Field(std::string_view Name) {
-    return {Name, [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding&) {
-                As<TClass>(Component).*Member = Reader(Value);
-            }};
+    return ReadProperty<Reader, [](TComponent& Component, auto Value) {
+        As<TClass>(Component).*Member = std::move(Value);
+    }>(Name);
 }
 
 } // namespace vcl

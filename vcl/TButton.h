@@ -15,8 +15,6 @@ public:
     std::string Caption;
     TNativeLook Look() const override;
 
-    const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
-
 protected:
     std::string_view CaptionForName() const override { return Caption; }
 };

@@ -30,8 +30,4 @@ TComponent* TComponent::FindComponent(std::string_view AName) const {
     return found == components.end() ? nullptr : *found;
 }
 
-const TPropertyInfo* TComponent::FindProperty(std::string_view) const {
-    return nullptr;
-}
-
 } // namespace vcl

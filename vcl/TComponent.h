@@ -8,8 +8,6 @@
 
 namespace vcl {
 
-struct TPropertyInfo;
-
 // A named part of the program that belongs to an owner. The owner frees what it owns when
 // it is freed itself, the newest first; freeing a component takes it out of its owner.
 class TComponent : public TObject {
@@ -23,8 +21,6 @@ public:
     const std::vector<TComponent*>& Components() const { return components; }
     TComponent* FindComponent(std::string_view AName) const;
 
-    // The property a window description may set by this name, or nullptr.
-    virtual const TPropertyInfo* FindProperty(std::string_view PropertyName) const;
     // What a description's reader does with each component it makes: hands it to the
     // component it is placed on, then, once its properties are set, tells it it is loaded.
     virtual void SetParentComponent(TComponent*) {}

@@ -2,61 +2,9 @@
 
 #include "ApplicationHooks.h"
 #include "NativeFont.h"
-#include "PropertyInfo.h"
 #include "WidgetSet.h"
 
-#include <array>
-
 namespace vcl {
-
-namespace {
-
-constexpr std::array<TEnumName<TAlign>, 2> AlignNames{{{"alNone", alNone}, {"alBottom", alBottom}}};
-
-TAlign AlignValue(const TDescriptionValue& Value) {
-    return EnumValue(Value, AlignNames);
-}
-
-// Any font setting of its own stops a control from following its parent's font.
-template <auto Member, auto Reader> constexpr TPropertyInfo FontField(std::string_view Name) {
-    return {Name, [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding&) {
-                auto& control = As<TControl>(Component);
-                control.Font.*Member = Reader(Value);
-                control.ParentFont = false;
-            }};
-}
-
-constexpr std::array<TPropertyInfo, 19> ControlProperties{{
-    Field<&TControl::Left, IntegerValue>("Left"),
-    Field<&TControl::Top, IntegerValue>("Top"),
-    Field<&TControl::Width, IntegerValue>("Width"),
-    Field<&TControl::Height, IntegerValue>("Height"),
-    Field<&TControl::Align, AlignValue>("Align"),
-    Field<&TControl::Cursor, CursorValue>("Cursor"),
-    {"Color",
-     [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding&) {
-         auto& control = As<TControl>(Component);
-         control.Color = ColorValue(Value);
-         control.ParentColor = false;
-     }},
-    Field<&TControl::ParentColor, BooleanValue>("ParentColor"),
-    FontField<&TFont::Name, StringValue>("Font.Name"),
-    FontField<&TFont::Height, IntegerValue>("Font.Height"),
-    FontField<&TFont::Color, ColorValue>("Font.Color"),
-    FontField<&TFont::Charset, CharsetValue>("Font.Charset"),
-    FontField<&TFont::Style, FontStylesValue>("Font.Style"),
-    Field<&TControl::ParentFont, BooleanValue>("ParentFont"),
-    Field<&TControl::TabOrder, IntegerValue>("TabOrder"),
-    Field<&TControl::TabStop, BooleanValue>("TabStop"),
-    Field<&TControl::Visible, BooleanValue>("Visible"),
-    Field<&TControl::AccessibleName, StringValue>("AccessibleName"),
-    {"OnClick",
-     [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding& Form) {
-         As<TControl>(Component).OnClick = EventValue(Value, Form);
-     }},
-}};
-
-} // namespace
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
@@ -120,10 +68,6 @@ void TControl::Click() {
 void TControl::ApplyVisible(bool Value) {
     if (Handle)
         widgetset::SetVisible(Handle, Value);
-}
-
-const TPropertyInfo* TControl::FindProperty(std::string_view PropertyName) const {
-    return FindOwnOrInherited<TComponent>(ControlProperties, PropertyName, *this);
 }
 
 } // namespace vcl

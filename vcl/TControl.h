@@ -69,8 +69,6 @@ public:
     // (ControlClicked). What the handler throws goes to the application object, which shows it.
     void Click();
 
-    const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
-
 protected:
     // What names the control where it has no AccessibleName of its own: its caption.
     virtual std::string_view CaptionForName() const { return {}; }

@@ -58,8 +58,6 @@ public:
     // The form and its controls as the backend is to make them, with the handles they have.
     TNativeForm NativeForm();
 
-    const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
-
 private:
     bool classicColors = false;
     bool shown = false;

@@ -19,8 +19,6 @@ public:
     // The same as one text, the lines joined by LineBreak (the toolkit's: "\r\n" on Windows).
     std::string Text(std::string_view LineBreak) const;
     TNativeLook Look() const override;
-
-    const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
 };
 
 } // namespace vcl

@@ -26,8 +26,6 @@ public:
     bool TabStopShown() const override;
     TNativeLook Look() const override;
 
-    const TPropertyInfo* FindProperty(std::string_view PropertyName) const override;
-
 protected:
     std::string_view CaptionForName() const override { return Caption; }
 };
