@@ -1,11 +1,11 @@
 // The application and its resources on Qt.
 
 #include "Exceptions.h"
+#include "PamImages.h"
 #include "QtAccessibility.h"
 #include "QtApplicationEnd.h"
 #include "QtApplicationStart.h"
 #include "WidgetSet.h"
-#include "core/PamImages.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "QtApplicationEnd.h"
 
+#include "ApplicationTitle.h"
 #include "QtApplicationDisplay.h"
 #include "WidgetSet.h"
-#include "core/ApplicationTitle.h"
 
 #include <QGuiApplication>
 #include <QString>

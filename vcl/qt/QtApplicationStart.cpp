@@ -1,8 +1,8 @@
 #include "QtApplicationStart.h"
 
+#include "ApplicationTitle.h"
 #include "QtApplicationDisplay.h"
 #include "WidgetSet.h"
-#include "core/ApplicationTitle.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -2,8 +2,8 @@
 // a form's window as the form shows them.
 
 #include "QtConvert.h"
+#include "SystemColors.h"
 #include "WidgetSet.h"
-#include "core/SystemColors.h"
 
 #include <QApplication>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "QtConvert.h"
 
-#include "core/CodePage1252.h"
+#include "CodePage1252.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -2,8 +2,8 @@
 
 #include "NativeClasses.h"
 #include "Recording.h"
+#include "SystemColors.h"
 #include "WidgetSet.h"
-#include "core/SystemColors.h"
 
 #include <array>
 #include <cstdint>

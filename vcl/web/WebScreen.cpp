@@ -1,10 +1,10 @@
 // The display's density, the system colours and text metrics in a web page, in device pixels.
 
+#include "SystemColors.h"
 #include "WebMemo.h"
 #include "WebPage.h"
 #include "WebText.h"
 #include "WidgetSet.h"
-#include "core/SystemColors.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "WebText.h"
 
-#include "core/CodePage1252.h"
+#include "CodePage1252.h"
 
 namespace vcl::web {
 

@@ -3,9 +3,9 @@
 // The whole contract between the library's toolkit-free face and the one backend an
 // executable is built with: vcl/qt (Qt 6 Widgets), vcl/win32 (the Win32 API) or vcl/web (the
 // DOM, through Emscripten). Each backend defines every function here but the last section's,
-// which the face defines; nothing else of a toolkit is seen above it. A backend includes of
-// the face only this, NativeLook.h and NativeClasses.h: it learns a control from its look,
-// knows it by its handle, and hands what the user does back through the last section.
+// which the face defines; nothing else of a toolkit is seen above it. A backend sees of the
+// library only this folder and the core (its target's include roots): it learns a control from
+// its look, knows it by its handle, and hands what the user does back through the last section.
 
 #include "NativeLook.h"
 
