@@ -17,7 +17,9 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTextDocument>
+#include <QWindow>
 #include <array>
 #include <utility>
 
@@ -38,14 +40,31 @@ void ApplyBounds(QWidget& Widget, const TBounds& Bounds) {
                        ToLogical(Bounds.Top + Bounds.Height) - top);
 }
 
-// The form's window; it tells the face of its resizes and closes.
+// The form's window; it tells the face of its resizes, its closes and its moves to a screen of
+// another density.
 class TFormWindow : public QWidget {
 public:
-    explicit TFormWindow(TForm& AForm) : form(AForm) {}
+    explicit TFormWindow(TForm& AForm) : form(AForm), density(DisplayPixelsPerInch()) {}
     // Set when the form is centred, until the window is first drawn.
     bool CentreWhenFramed = false;
 
 protected:
+    void showEvent(QShowEvent* Event) override {
+        QWidget::showEvent(Event);
+        if (!std::exchange(watchingScreen, true))
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowDensity(); });
+        FollowDensity();
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // The screen's own ratio changed under the window (a compositor's scale, say).
+    bool event(QEvent* Event) override {
+        if (Event->type() == QEvent::DevicePixelRatioChange)
+            FollowDensity();
+        return QWidget::event(Event);
+    }
+#endif
+
     void paintEvent(QPaintEvent* Event) override {
         QWidget::paintEvent(Event);
         if (std::exchange(CentreWhenFramed, false))
@@ -67,6 +86,10 @@ protected:
 
 private:
     TForm& form;
+    // The density the form is laid out for.
+    int density;
+    bool watchingScreen = false;
+    void FollowDensity();
 };
 
 // Runs a control's OnClick when the left button is released over the watched widget.
@@ -98,6 +121,11 @@ void SetColors(QWidget& Widget, QPalette::ColorRole Background, QPalette::ColorR
     Widget.setPalette(palette);
 }
 
+// Qt's default of 4 pixels would wrap lines that were laid out to fit.
+void SetTextMargin(QPlainTextEdit& Edit) {
+    Edit.document()->setDocumentMargin(qt::EditTextMargin / qt::DevicePixelRatio());
+}
+
 QWidget* CreateMemo(const TNativeControl& Memo, QWidget* Window) {
     auto* edit = new qt::TMemoEdit(Window);
     edit->setPlainText(FromText(JoinLines(Memo.Look.Lines, "\n")));
@@ -106,8 +134,7 @@ QWidget* CreateMemo(const TNativeControl& Memo, QWidget* Window) {
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    // Qt's default of 4 pixels would wrap lines that were laid out to fit.
-    edit->document()->setDocumentMargin(qt::EditTextMargin / qt::DevicePixelRatio());
+    SetTextMargin(*edit);
     SetColors(*edit, QPalette::Base, QPalette::Text, Memo.Look);
     edit->viewport()->installEventFilter(new TClickWatcher(*Memo.Control, edit));
     return edit;
@@ -190,6 +217,30 @@ void ConfigureCommon(QWidget& Widget, const TNativeLook& Look) {
     Widget.setAccessibleName(FromText(Look.AccessibleName));
     ApplyBounds(Widget, Look.Bounds);
     Widget.setVisible(Look.Visible);
+}
+
+// The window is on a screen of another density than the form was laid out for: the form lays
+// itself out for it, as Windows has a window do on WM_DPICHANGED, and the window and its
+// controls take their new fonts, places and size.
+void TFormWindow::FollowDensity() {
+    QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
+    if (!screen)
+        return;
+    qt::FollowScreen(screen);
+    const int now = DisplayPixelsPerInch();
+    if (now == density)
+        return;
+    density = now;
+    const TNativeForm scaled = FormDensityChanged(form, now);
+    setFont(qt::ToQFont(scaled.Window.Look.Font));
+    for (const TNativeControl& control : scaled.Controls)
+        if (QWidget* widget = WidgetOf(control.Handle)) {
+            widget->setFont(qt::ToQFont(control.Look.Font));
+            ApplyBounds(*widget, control.Look.Bounds);
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(widget))
+                SetTextMargin(*edit);
+        }
+    resize(ToLogical(scaled.Window.Look.Bounds.Width), ToLogical(scaled.Window.Look.Bounds.Height));
 }
 
 } // namespace

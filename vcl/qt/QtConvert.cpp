@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -24,8 +25,21 @@ QColor ToQColor(TColor Color) {
     return QColor(RedOf(Color), GreenOf(Color), BlueOf(Color));
 }
 
+namespace {
+// Gone with its screen, when that is unplugged: the primary one is followed again.
+QPointer<QScreen> followed;
+} // namespace
+
+QScreen* Screen() {
+    return followed ? followed.data() : QGuiApplication::primaryScreen();
+}
+
+void FollowScreen(QScreen* AScreen) {
+    followed = AScreen;
+}
+
 double DevicePixelRatio() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = Screen();
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <string_view>
 
+class QScreen;
+
 namespace vcl::qt {
 
 // The library's texts are single-byte, in Windows code page 1252.
@@ -21,7 +23,13 @@ QColor ToQColor(TColor Color);
 // The form window's palette: the system colours as the form shows them.
 QPalette PaletteOf(const TNativeForm& Form);
 
-// Device pixels, as the library counts them, to Qt's device-independent ones and back.
+// The screen the program's window is on, whose density the library lays it out for: the
+// primary one until the window is on another (FollowScreen).
+QScreen* Screen();
+void FollowScreen(QScreen* Screen);
+
+// Device pixels, as the library counts them, to Qt's device-independent ones and back, on
+// that screen.
 double DevicePixelRatio();
 int ToLogical(int DevicePixels);
 int ToDevice(int LogicalPixels);

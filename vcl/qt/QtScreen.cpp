@@ -14,7 +14,7 @@
 namespace vcl::widgetset {
 
 int DisplayPixelsPerInch() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = qt::Screen();
     if (!screen)
         return 96;
     return static_cast<int>(std::lround(screen->logicalDotsPerInch() * screen->devicePixelRatio()));
