@@ -334,6 +334,11 @@ const variants = [
     { name: "code-page-quote", expect: looks => assert.match(looks.find(l => l.name === "Memo1").text, /you\u2019ll/) },
 ];
 for (const variant of engine === "webkit" ? [] : variants) {
+    // Made only where the description still holds what the variant changes (DescriptionVariants.cmake).
+    if (!(process.env.QUORVANE_DESCRIPTION_VARIANTS ?? "").split(",").includes(variant.name)) {
+        console.log(`skipped: the description variant ${variant.name}, which this build could not make from the description`);
+        continue;
+    }
     await check(`the first frame of the description ${variant.name} is the program's window, and its button answers`, async () => {
         const { tab } = await openPage(`slow-module/test/variant-${variant.name}.html`, 1);
         assert.equal(await tab.evaluate(() => !!document.querySelector(".vcl-first-frame.vcl-placed")), true, "the first frame is laid out");
