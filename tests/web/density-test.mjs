@@ -3,19 +3,19 @@
 // puppeteer as a zoom does, the screen's device pixels staying (Chromium's emulation of a new
 // ratio alone, the page's size in CSS pixels the same, tells the page of no change):
 //
-//   node density-test.mjs ENGINE BUILD_DIR SCREENSHOTS DESCRIPTION PYTHON FONT
+//   node density-test.mjs ENGINE BUILD_DIR SCREENSHOTS DESCRIPTION
 //
 // BUILD_DIR is build/web, whose site/ holds the page as installed for a host; DESCRIPTION the
-// program's window description; PYTHON a Python with fontTools, through which the test reads
-// the box of FONT, the file of Liberation Sans that the window's "Arial" is drawn in.
+// program's window description.
 
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { checks, launch, serve } from "./browsers.mjs";
+import { mulDiv, zeroHeight } from "./scaling-rule.mjs";
 
-const [engine, buildDir, shotsRoot, descriptionFile, python, fontFile] = process.argv.slice(2);
+const [engine, buildDir, shotsRoot, descriptionFile] = process.argv.slice(2);
 const shotsDir = path.join(shotsRoot, engine);
 fs.mkdirSync(shotsDir, { recursive: true });
 
@@ -24,15 +24,6 @@ const description = JSON.parse(execFileSync(process.execPath,
 const component = name => (name === description.name ? description : description.children.find(c => c.name === name));
 const stored = (name, property) => component(name).properties[property];
 
-// Windows' MulDiv, for the positive values here: the nearest integer, halves up.
-const mulDiv = (value, numerator, denominator) => Math.floor((value * numerator * 2 + denominator) / (2 * denominator));
-// The height of "0" in the font at so many pixels: its ascent and descent (hhea's, over its em),
-// each rounded to whole pixels.
-const [em, ascender, descender] = JSON.parse(execFileSync(python, ["-c",
-    "import json, sys; from fontTools.ttLib import TTFont; f = TTFont(sys.argv[1]); " +
-    "print(json.dumps([f['head'].unitsPerEm, f['hhea'].ascent, -f['hhea'].descent]))", fontFile],
-    { encoding: "utf8" }));
-const zeroHeight = pixels => Math.round(ascender * pixels / em) + Math.round(descender * pixels / em);
 // A stored length at a ratio: by "0"'s height in the form's font at the ratio's density over
 // the stored text height.
 function byTheRule(value, ratio) {

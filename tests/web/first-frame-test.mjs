@@ -11,14 +11,9 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
+import { mulDiv, zeroHeight } from "./scaling-rule.mjs";
 
 const [reader, ...pairs] = process.argv.slice(2);
-
-// Liberation Sans's ascent and descent over its em (Arial's), each rounded to whole pixels:
-// the height of "0" in a font of that many pixels.
-const zeroHeight = pixels => Math.round(pixels * 1854 / 2048) + Math.round(pixels * 434 / 2048);
-// Windows' MulDiv: rounded to the nearest, halves away from zero.
-const mulDiv = (value, by, over) => Math.sign(value * by * over) * Math.floor((Math.abs(value * by) + Math.abs(over) / 2) / Math.abs(over));
 
 const decode = text => text.replace(/&#(\d+);/g, (_, code) => String.fromCharCode(Number(code)));
 

@@ -17,6 +17,7 @@ import os from "node:os";
 import path from "node:path";
 import { createRequire } from "node:module";
 import { checks, click, launch, pause, serve } from "./browsers.mjs";
+import { mulDiv, zeroHeight } from "./scaling-rule.mjs";
 
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
@@ -68,7 +69,7 @@ const { origin } = server;
 const browser = await launch(engine);
 // MiniBrowser takes its device pixel ratio from GTK's scale, a whole number, when it starts:
 // one browser a ratio.
-const scales = engine === "webkit" ? [1, 2] : [1, 1.25, 2];
+const scales = engine === "webkit" ? [1, 2] : [1, 1.25, 1.5, 1.75, 2];
 const browsers = new Map([[1, browser]]);
 async function browserAt(scale) {
     if (engine !== "webkit")
@@ -135,15 +136,12 @@ const active = tab => tab.evaluate(() => {
     return e.tagName === "TEXTAREA" ? e.tagName : e.textContent || e.tagName;
 });
 
-// The height of "0" in the window's font, Liberation Sans (Arial's metric twin) at that
-// many device pixels, as Qt measures it: the font's ascent and descent, each rounded.
-const zeroOfLiberationSans = { 11: 12, 14: 16, 22: 25 };
 // Places in device pixels, at a ratio of the page's ppi: each within a pixel of the stored
 // value times "0"'s height over the stored text height.
 async function checkPlaces(tab, scale, names) {
     const ppi = Math.round(96 * scale);
-    const fontPixels = Math.trunc(-stored("Form1", "Font.Height") * ppi / stored("Form1", "PixelsPerInch"));
-    const zero = zeroOfLiberationSans[fontPixels];
+    const fontPixels = mulDiv(-stored("Form1", "Font.Height"), ppi, stored("Form1", "PixelsPerInch"));
+    const zero = zeroHeight(fontPixels);
     const rule = value => value * zero / stored("Form1", "TextHeight");
     const places = await tab.evaluate((selector, scale) => {
         const form = document.querySelector(selector).getBoundingClientRect();
