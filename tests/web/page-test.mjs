@@ -44,7 +44,7 @@ const Address = footerCaption.match(/https?:\/\/\S+/)[0];
 // In a path, /missing-module/ takes the module away, /missing-script/ the program's script,
 // /missing-shared/ vcl-page.js, /slow-module/ holds it back two seconds
 // (times the slowness), longer than a test's steps on the first frame take, and /strict/
-// sends the strict policy that the README gives a host to send.
+// sends the strict policy that docs/hosting.md gives a host to send.
 const siteDir = path.join(buildDir, "site");
 const policy = fs.readFileSync(path.join(buildDir, "content-security-policy"), "utf8").trim();
 const server = await serve(address => {
