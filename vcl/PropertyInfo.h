@@ -51,19 +51,16 @@ template <class TClass> TClass& As(TComponent& Component) {
 template <class TMember> struct TMemberTraits;
 template <class TClass, class T> struct TMemberTraits<T TClass::*> { using Class = TClass; };
 
-template <auto Reader> constexpr TPropertyKind KindOfReader() {
-    if constexpr (std::is_same_v<decltype(Reader(TDescriptionValue{})), bool>)
-        return pkBoolean;
-    else if constexpr (std::is_same_v<decltype(Reader), decltype(&ColorValue)>)
-        return Reader == &ColorValue ? pkColor : pkValue;
-    else
-        return pkValue;
-}
+// What a property's value is, by the reader it goes through: a template's specialisation, as
+// readers' addresses are no constants to compare under every build.
+template <auto Reader>
+inline constexpr TPropertyKind KindOfReader =
+    std::is_same_v<decltype(Reader(TDescriptionValue{})), bool> ? pkBoolean : pkValue;
+template <> inline constexpr TPropertyKind KindOfReader<ColorValue> = pkColor;
 
 // A property whose value Reader reads, and that Store puts into the component.
 template <auto Reader, auto Store> constexpr TPropertyInfo ReadProperty(std::string_view Name) {
-    return {Name, KindOfReader<Reader>(),
-            [](const TDescriptionValue& Value) { (void)Reader(Value); },
+    return {Name, KindOfReader<Reader>, [](const TDescriptionValue& Value) { (void)Reader(Value); },
             [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding&) {
                 Store(Component, Reader(Value));
             }};
