@@ -21,6 +21,7 @@
 // person starts it, driven by nothing, where the pages send their clocks' readings back. Needs
 // the web tests' packages and scripts (build/web/tests/web, which `ctest --preset web` sets up).
 
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -36,7 +37,7 @@ if (args[0] === "--runs") {
 const site = path.resolve(args[0] ?? path.join(root, "build/web/site"));
 if (!fs.existsSync(path.join(site, "index.html")))
     throw new Error(`no page in ${site}: build and install the web preset first`);
-const { launch, serve, startFirefox } = await import(pathToFileURL(path.join(root, "build/web/tests/web/browsers.mjs")));
+const { launch, serve, startFirefox, types } = await import(pathToFileURL(path.join(root, "build/web/tests/web/browsers.mjs")));
 
 // --- the yardstick: the page's own first frame of the window, which the program writes into
 // it at build time, without the program: its loader goes, the frame's placing stays.
@@ -179,6 +180,23 @@ function withClock(html, still) {
     return html.replace("<head>", () => `<head>\n<script>(${clock})(${still}); ${readings}; (${report})();</script>`);
 }
 
+// The slow link's pages, every file gzip'd as a host sends them, and a static page of one
+// file against them: the yardstick with its style sheet and script in it, the least a page
+// of this window can ask for.
+const inlined = html => html
+    .replace(/<link rel="stylesheet" href="([^"]+)">/g, (_, file) => `<style>${fs.readFileSync(path.join(site, file), "utf8")}</style>`)
+    .replace(/<script src="([^"]+)"><\/script>/g, (_, file) => `<script>${fs.readFileSync(path.join(site, file), "utf8")}</script>`);
+const oneFilePage = inlined(staticPage);
+const gzipServer = await serve(address => {
+    const name = path.basename(address) || "index.html";
+    if (name === "one-file.html")
+        return { type: "text/html", body: zlib.gzipSync(oneFilePage) };
+    const file = path.join(site, name);
+    if (!fs.existsSync(file))
+        return null;
+    return { type: types[path.extname(name)], body: zlib.gzipSync(fs.readFileSync(file)) };
+}, () => ({ "Content-Encoding": "gzip" }));
+
 const desktop = { width: 1500, height: 1100 };
 // As Lighthouse's mobile preset emulates a phone, without its slowed network and processor.
 const phone = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true, hasTouch: true };
@@ -187,7 +205,7 @@ const phone = { width: 412, height: 823, deviceScaleFactor: 1.75, isMobile: true
 // round trip of 150 ms, measured and not simulated.
 const slowLink = { download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150 };
 
-async function measure(browser, file, viewport, link, still = false) {
+async function measure(browser, file, viewport, link, still = false, origin = server.origin) {
     const context = await browser.puppeteer.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(viewport);
@@ -195,7 +213,7 @@ async function measure(browser, file, viewport, link, still = false) {
     if (link)
         await page.emulateNetworkConditions(link);
     await page.evaluateOnNewDocument(clock, still);
-    await page.goto(`${server.origin}/${file}`, { waitUntil: "load", timeout: 60000 });
+    await page.goto(`${origin}/${file}`, { waitUntil: "load", timeout: 60000 });
     await page.waitForFunction(() => (location.search === "?unstarted" ? window.startTimes.main : window.startTimes.ready) &&
                                performance.getEntriesByName("first-contentful-paint").length, { polling: 50, timeout: 60000 });
     // The largest paint may come a frame or two later.
@@ -244,11 +262,40 @@ const number = value => (Number.isNaN(value) ? "-" : value.toFixed(1)).padStart(
 // The modules as a host sends them: as they are, and compressed as a host may compress them.
 // Chromium and Firefox run the one that waits by their own stack switching, which is measured
 // here; WebKit the one that waits by Asyncify.
-for (const [build, engines] of [["", "Chromium, Firefox"], ["asyncify\\.", "WebKit"]]) {
+for (const [build, engines, built] of [["", "Chromium, Firefox", ""], ["asyncify\\.", "WebKit", "asyncify"]]) {
     const moduleFile = fs.readdirSync(site).find(name => new RegExp(`^Quorvane\\.${build}[0-9a-f]+\\.wasm$`).test(name));
     const module = fs.readFileSync(path.join(site, moduleFile));
     console.log(`${moduleFile} (${engines}): ${module.length} bytes, ` +
                 `${zlib.gzipSync(module, { level: 9 }).length} gzip'd, ${zlib.brotliCompressSync(module).length} brotli'd`);
+    printParts(path.join(site, moduleFile), path.join(path.dirname(site), built, "Quorvane.js.symbols"),
+               path.join(path.dirname(site), built, "Quorvane.wasm"));
+}
+
+// The module's largest parts, as wasm-objdump reads its sections and its functions' bodies,
+// named by the map of names that the link wrote beside the build's module, where that module
+// is the one in the site.
+function printParts(moduleFile, symbolsFile, builtFile) {
+    const objdump = (...words) => {
+        const result = spawnSync("wasm-objdump", [...words, moduleFile], { encoding: "utf8" });
+        if (result.error || result.status !== 0)
+            throw new Error(`wasm-objdump ${words.join(" ")} ${moduleFile} failed: ${result.error ?? result.stderr}`);
+        return result.stdout;
+    };
+    const sections = [...objdump("-h").matchAll(/^\s*(\w+) start=\S+ end=\S+ \(size=(0x[0-9a-f]+)\)/gm)]
+        .map(([, name, size]) => `${name} ${Number(size)}`);
+    console.log(`  sections: ${sections.join(", ")}`);
+    const named = fs.existsSync(symbolsFile) && fs.existsSync(builtFile) &&
+                  fs.readFileSync(builtFile).equals(fs.readFileSync(moduleFile));
+    const names = new Map(named ? fs.readFileSync(symbolsFile, "utf8").split("\n").map(line => {
+        const colon = line.indexOf(":");
+        return [Number(line.slice(0, colon)), line.slice(colon + 1).replace(/\\([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)))];
+    }) : []);
+    const bodies = [...objdump("-x", "-j", "Code").matchAll(/func\[(\d+)\] size=(\d+)/g)]
+        .map(([, index, size]) => ({ name: names.get(Number(index)) ?? `function ${index}`, size: Number(size) }))
+        .sort((a, b) => b.size - a.size);
+    console.log(`  largest functions of ${bodies.length}${named ? "" : " (no map of names for this module)"}:`);
+    for (const { name, size } of bodies.slice(0, 10))
+        console.log(`    ${String(size).padStart(6)}  ${name.length > 100 ? name.slice(0, 99) + "…" : name}`);
 }
 
 const printHeading = engine =>
@@ -257,8 +304,8 @@ const printRow = (label, page, yard, unit) =>
     console.log(`${label.padEnd(38)}${number(page)}${number(yard)} ${unit.padEnd(4)} ${(page / yard).toFixed(2)}x`);
 
 // The same pages again, each timed by a still clock.
-const stillRows = [["still clock: ready, placed and styled", "ready"], ["still clock: the first frame painted", "paint"],
-                   ["still clock: ready and painted", "seen"]];
+const stillRows = [["still clock: ready and painted", "seen"], ["still clock: the first frame painted", "paint"],
+                   ["still clock: ready, placed and styled", "ready"]];
 
 function printTimeline(runs) {
     console.log("  where the page's time goes, from navigation (ms):");
@@ -266,8 +313,9 @@ function printTimeline(runs) {
                                 ["module received", "wasm"], ["module asked for", "fetching"],
                                 ["module instantiating from", "instantiating"],
                                 ["module instantiated", "instantiated"], ["main started", "main"],
-                                ["ready", "ready"], ["of which measuring text", "measuring"]])
-        console.log(`    ${label.padEnd(30)}${number(median(runs.map(r => r[key])))}`);
+                                ["ready", "ready"], ["of which measuring text", "measuring"],
+                                ["main to the window answering", r => r.ready - r.main]])
+        console.log(`    ${label.padEnd(30)}${number(median(runs.map(r => (typeof key == "function" ? key(r) : r[key]))))}`);
 }
 
 for (const engine of ["chromium", "firefox"]) {
@@ -286,30 +334,32 @@ for (const engine of ["chromium", "firefox"]) {
             continue;
         mobile.page.push(await measure(browser, "index.html", phone));
         mobile.yardstick.push(await measure(browser, "yardstick.html", phone));
-        slow.page.push(await measure(browser, "index.html", desktop, slowLink));
-        slow.yardstick.push(await measure(browser, "yardstick.html", desktop, slowLink));
+        slow.page.push(await measure(browser, "index.html", desktop, slowLink, false, gzipServer.origin));
+        slow.yardstick.push(await measure(browser, "one-file.html", desktop, slowLink, false, gzipServer.origin));
     }
     await browser.close();
     const of = (which, key, scale = 1, from = results) => median(from[which].map(r => r[key])) / scale;
     const row = (label, key, unit, scale = 1, from = results, which = "page", yardKey = key) =>
         printRow(label, of(which, key, scale, from), of("yardstick", yardKey, scale, from), unit);
     printHeading(engine);
+    row("READY AND PAINTED, the later of them", "seen", "ms");
+    row("the first frame painted", "paint", "ms");
     row("ready (the program's window answers)", "ready", "ms");
     row("  its module loaded, main not run", "main", "ms", 1, results, "unstarted", "ready");
-    row("the first frame painted", "paint", "ms");
-    row("ready and painted, the later of them", "seen", "ms");
     row("largest contentful paint", "largest", "ms");
     row("transferred", "bytes", "KiB", 1024);
     for (const [label, key] of stillRows)
         row(label, key, "ms", 1, still);
     if (mobile.page.length) {
-        row("on a phone: ready", "ready", "ms", 1, mobile);
+        row("on a phone: ready and painted", "seen", "ms", 1, mobile);
         row("on a phone: the first frame painted", "paint", "ms", 1, mobile);
     }
     if (slow.page.length) {
-        row("on a slow link: ready", "ready", "ms", 1, slow);
+        console.log("on a slow link, every file gzip'd, against a static page of one file:");
+        row("on a slow link: ready and painted", "seen", "ms", 1, slow);
         row("on a slow link: the first frame painted", "paint", "ms", 1, slow);
-        const [ready, arrived] = [of("page", "ready", 1, slow), of("page", "arrived", 1, slow)];
+        row("on a slow link: transferred", "bytes", "KiB", 1024, slow);
+        const [ready, arrived] = [of("page", "seen", 1, slow), of("page", "arrived", 1, slow)];
         console.log(`${"on a slow link: all arrived".padEnd(38)}${number(arrived)}          ms   ready at ${(ready / arrived).toFixed(2)}x`);
     }
     printTimeline(results.page);
@@ -318,10 +368,11 @@ for (const engine of ["chromium", "firefox"]) {
 const notDriven = await measureUndriven(runs, ["index.html", "yardstick.html"]);
 const stillNotDriven = await measureUndriven(runs, ["still.html", "still-yardstick.html"]);
 printHeading("firefox, not driven");
-for (const [label, key, from] of [["ready (the program's window answers)", "ready", notDriven],
+for (const [label, key, from] of [["READY AND PAINTED, the later of them", "seen", notDriven],
                                   ["the first frame painted", "paint", notDriven],
-                                  ["ready and painted, the later of them", "seen", notDriven],
+                                  ["ready (the program's window answers)", "ready", notDriven],
                                   ...stillRows.map(([label, key]) => [label, key, stillNotDriven])])
     printRow(label, median(from.page.map(r => r[key])), median(from.yardstick.map(r => r[key])), "ms");
 printTimeline(notDriven.page);
 server.close();
+gzipServer.close();

@@ -53,8 +53,8 @@ async function within(seconds, what, start) {
     }
 }
 
-const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
-                ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json" };
+export const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".css": "text/css",
+                       ".svg": "image/svg+xml", ".png": "image/png", ".webmanifest": "application/manifest+json" };
 
 // Serves on 127.0.0.1 at a free port (or at port, where one served before), uncompressed,
 // with no caching headers. headers(pathname) gives the headers of an answer beyond its type:
