@@ -38,6 +38,7 @@ const site = path.resolve(args[0] ?? path.join(root, "build/web/site"));
 if (!fs.existsSync(path.join(site, "index.html")))
     throw new Error(`no page in ${site}: build and install the web preset first`);
 const { launch, serve, startFirefox, types } = await import(pathToFileURL(path.join(root, "build/web/tests/web/browsers.mjs")));
+const { readSymbolMap } = await import(pathToFileURL(path.join(root, "vcl/web/SymbolMap.mjs")));
 
 // --- the yardstick: the page's own first frame of the window, which the program writes into
 // it at build time, without the program: its loader goes, the frame's placing stays.
@@ -286,10 +287,7 @@ function printParts(moduleFile, symbolsFile, builtFile) {
     console.log(`  sections: ${sections.join(", ")}`);
     const named = fs.existsSync(symbolsFile) && fs.existsSync(builtFile) &&
                   fs.readFileSync(builtFile).equals(fs.readFileSync(moduleFile));
-    const names = new Map(named ? fs.readFileSync(symbolsFile, "utf8").split("\n").map(line => {
-        const colon = line.indexOf(":");
-        return [Number(line.slice(0, colon)), line.slice(colon + 1).replace(/\\([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)))];
-    }) : []);
+    const names = named ? readSymbolMap(symbolsFile) : new Map();
     const bodies = [...objdump("-x", "-j", "Code").matchAll(/func\[(\d+)\] size=(\d+)/g)]
         .map(([, index, size]) => ({ name: names.get(Number(index)) ?? `function ${index}`, size: Number(size) }))
         .sort((a, b) => b.size - a.size);

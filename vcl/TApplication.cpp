@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace vcl {
 
@@ -51,8 +52,11 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ShowException(const std::exception& E) {
-    // Plain stdio: iostreams would add their locale machinery to every program.
-    std::fprintf(stderr, "%s: %s\n", Title.empty() ? "Error" : Title.c_str(), E.what());
+    // Plain stdio, and no formatting: iostreams would add their locale machinery to every
+    // program, printf its formatter. One line, written at once.
+    const std::string line =
+        (Title.empty() ? std::string("Error") : Title) + ": " + E.what() + "\n";
+    std::fputs(line.c_str(), stderr);
     if (initialized)
         widgetset::ShowErrorBox(MainForm ? MainForm->Handle : nullptr, Title, E.what());
 }

@@ -1,8 +1,7 @@
 #include "TabOrder.h"
 
 #include "TControl.h"
-
-#include <algorithm>
+#include "core/StableSort.h"
 
 namespace vcl {
 
@@ -11,10 +10,8 @@ std::vector<TControl*> TabStopsOf(const TControl& Form) {
     for (TComponent* component : Form.Components())
         if (auto* control = dynamic_cast<TControl*>(component); control && control->TabStop)
             stops.push_back(control);
-    // By hand: the web build's standard library has no std::ranges algorithms yet.
-    std::stable_sort(stops.begin(), stops.end(), [](const TControl* a, const TControl* b) {
-        return a->TabOrder < b->TabOrder;
-    });
+    StableSort(stops,
+               [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
     return stops;
 }
 

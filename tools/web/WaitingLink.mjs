@@ -40,8 +40,12 @@ function waitingImports(command) {
 
 // A name as ASYNCIFY_ONLY matches it. Emscripten turns '.', '#' and '?' into other characters
 // (a name's '.' starts a suffix, as in "f().1"): from the first of them on it is a wildcard.
+// A name whose parentheses do not pair, as the demangler writes some of libc++'s, would split
+// the list: from its first parenthesis on it is a wildcard too.
 function onlyListEntry(name) {
-  return name.replace(/[.#?].*$/, "*");
+  const entry = name.replace(/[.#?].*$/, "*");
+  const paired = entry.split("(").length == entry.split(")").length;
+  return paired ? entry : entry.replace(/\(.*$/, "*");
 }
 
 function link(wasmDis, command) {

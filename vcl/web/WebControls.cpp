@@ -12,17 +12,18 @@
 #include <array>
 #include <cstdint>
 #include <emscripten.h>
+#include <map>
 #include <string>
-#include <unordered_map>
 
 namespace vcl::widgetset {
 
 namespace {
 
 // The controls that have an element, by its handle; the forms and their captions, by theirs.
-std::unordered_map<int, TControl*> LiveControls;
-std::unordered_map<int, TForm*> LiveForms;
-std::unordered_map<int, std::string> FormCaptions;
+// Ordered maps: a hash table's code would outweigh the few controls of a window.
+std::map<int, TControl*> LiveControls;
+std::map<int, TForm*> LiveForms;
+std::map<int, std::string> FormCaptions;
 
 int HandleNumber(HWND Handle) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(Handle));

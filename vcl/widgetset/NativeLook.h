@@ -6,8 +6,8 @@
 
 #include "Graphics.h"
 #include "Scaling.h"
+#include "StableSort.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -103,11 +103,9 @@ inline std::vector<TNativeControl*> InTabOrder(TNativeForm& Form) {
     std::vector<TNativeControl*> controls;
     for (TNativeControl& control : Form.Controls)
         controls.push_back(&control);
-    // By hand: the web build's standard library has no std::ranges algorithms yet.
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const TNativeControl* a, const TNativeControl* b) {
-                         return a->Look.TabIndex < b->Look.TabIndex;
-                     });
+    StableSort(controls, [](const TNativeControl* a, const TNativeControl* b) {
+        return a->Look.TabIndex < b->Look.TabIndex;
+    });
     return controls;
 }
 
