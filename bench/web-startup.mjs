@@ -41,9 +41,11 @@ const { launch, serve, startFirefox, types } = await import(pathToFileURL(path.j
 const { readSymbolMap } = await import(pathToFileURL(path.join(root, "vcl/web/SymbolMap.mjs")));
 
 // --- the yardstick: the page's own first frame of the window, which the program writes into
-// it at build time, without the program: its loader goes, the frame's placing stays.
+// it at build time, without the program: its loader and the program's files that the page asks
+// for early go, the frame's placing stays.
 const programPage = fs.readFileSync(path.join(site, "index.html"), "utf8");
-const staticPage = programPage.replace(/<script src="loader\.[^"]*"[^>]*><\/script>\n?/, "");
+const staticPage = programPage.replace(/<script src="loader\.[^"]*"[^>]*><\/script>\n?/, "")
+    .replace(/<link rel="preload"[^>]*>\n?/g, "");
 if (staticPage === programPage)
     throw new Error(`${site}/index.html holds no loader to leave out of the static page`);
 // Copies of the two pages that carry their own clock, for a browser that nothing drives.

@@ -1,7 +1,8 @@
-// Loads the program into the page: its module and its script, both asked for at once, the
-// module compiled as it arrives; the program starts once the page is parsed and painted, so
-// that it finds the window's first frame to take over, and the frame is seen first. The page
-// names both on this script's element, in two builds that differ in how the program waits
+// Loads the program into the page: its module and its script, both asked for at once, as the
+// page's own early requests for them are made, which answer these; the module is compiled as
+// it arrives, and the program starts as soon as it is instantiated and the page parsed, so
+// that it finds the window's first frame whole to take over. The page names both on this
+// script's element, in two builds that differ in how the program waits
 // while a box is up: by the engine's own suspending of its stack where the engine can
 // (data-script, data-module), else by Asyncify (data-asyncify-script, data-asyncify-module).
 // Where they cannot load or the program cannot start, the page says so where the window
@@ -102,25 +103,12 @@ var Module = (function () {
       program.vclEarlyClicks.push(control.getAttribute("data-vcl-name"));
   });
 
-  // The page parsed and painted: the window's first frame is all there for the program to take
-  // over, and is on the screen before the program takes the time to. The paint is the next
-  // animation frame's, or sooner where the engine tells of it: Firefox paints a page first
-  // between its animation frames, one frame sooner.
+  // The page parsed: the window's first frame is all there for the program to take over.
   const parsed = new Promise(function (resolve) {
-    const painted = function () {
-      requestAnimationFrame(() => setTimeout(resolve));
-      if (typeof PerformanceObserver == "function" && (PerformanceObserver.supportedEntryTypes || []).includes("paint"))
-        new PerformanceObserver(function (list, observer) {
-          if (list.getEntriesByName("first-contentful-paint").length) {
-            observer.disconnect();
-            resolve();
-          }
-        }).observe({ type: "paint", buffered: true });
-    };
     if (document.readyState != "loading")
-      painted();
+      resolve();
     else
-      document.addEventListener("DOMContentLoaded", painted);
+      document.addEventListener("DOMContentLoaded", resolve);
   });
 
   // Without WebAssembly there is nothing to run.
@@ -145,7 +133,7 @@ var Module = (function () {
   });
   const failed = error => (error && error.note ? showLoadFailure(error.note) : failedToStart());
   compiled.catch(failed);
-  // The program starts as soon as its module is instantiated, once the page is painted.
+  // The program starts as soon as its module is instantiated, the page parsed.
   program.instantiateWasm = function (imports, receive) {
     compiled.then(module => WebAssembly.instantiate(module, imports).then(function (instance) {
       return parsed.then(() => receive(instance, module));

@@ -442,13 +442,19 @@ for (const { file, scale } of loadingOrders) {
         await tab.waitFor(() => document.querySelector(".vcl-window:not(.vcl-first-frame) button")?.offsetParent != null);
         // A paint is told once it is on the screen, which may be after the window is up.
         await tab.waitFor(() => performance.getEntriesByName("first-contentful-paint").length > 0);
-        const [painted, modules] = await tab.evaluate(() => [
+        const [painted, modules, files] = await tab.evaluate(() => [
             performance.getEntriesByName("first-contentful-paint")[0].startTime,
             performance.getEntriesByType("resource").filter(r => r.name.endsWith(".wasm"))
-                .map(r => [r.name, r.startTime])]);
-        assert.equal(modules.length, 1, `one module asked for: ${modules.map(([name]) => name)}`);
-        const [[name, asked]] = modules;
-        assert.match(path.basename(name), ownModule(file === "index.html" ? "^Quorvane" : "^ask_form", "$"));
+                .map(r => [r.name, r.startTime]),
+            performance.getEntriesByType("resource").map(r => r.name)]);
+        assert.equal(new Set(files).size, files.length, `a file asked for twice: ${files}`);
+        // The page asks for the module of the build that waits by the engine from its markup,
+        // the loader's request finding that one; an engine without that way asks for its own
+        // as well.
+        const names = modules.map(([name]) => path.basename(name));
+        assert.equal(names.length, suspends ? 1 : 2, `the modules asked for: ${names}`);
+        const [name, asked] = modules.find(([name]) => ownModule(file === "index.html" ? "^Quorvane" : "^ask_form", "$")
+            .test(path.basename(name)));
         // WebKit tells both times to the millisecond, in which the two may fall together.
         assert.ok(asked < painted || (engine === "webkit" && asked === painted),
                   `the module asked for at ${asked} ms, the first paint at ${painted} ms`);
@@ -642,7 +648,8 @@ for (const { asyncify, hidden } of builds) {
         await tab.waitFor(() => document.querySelector("main button")?.offsetParent != null);
         const modules = await tab.evaluate(() => performance.getEntriesByType("resource")
             .filter(r => r.name.endsWith(".wasm")).map(r => r.name.split("/").pop()));
-        assert.deepEqual(modules, [asyncify ? "ask_form.asyncify.wasm" : "ask_form.wasm"]);
+        // The page's markup asks for the build that waits by the engine, whichever runs.
+        assert.deepEqual(modules, asyncify ? ["ask_form.wasm", "ask_form.asyncify.wasm"] : ["ask_form.wasm"]);
         await click(tab, "main button");
         await tab.waitFor(() => !!document.querySelector("dialog[open]"));
         const shown = await tab.evaluate(() => [document.querySelector("dialog[open] p").textContent,
