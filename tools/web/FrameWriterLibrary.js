@@ -89,6 +89,9 @@ mergeInto(LibraryManager.library, {
     fonts: null,
     // What Chromium shapes apart from the words around it: tab, line feed, space, no-break space.
     spaces: [9, 10, 32, 160],
+    // Each text's width over its font's em, as the layouts measured it, for the page's program
+    // to lay its window out by without measuring it again (VclPage.textWidth).
+    widths: null,
 
     // A font's box over its em, and a text's width over its em: its characters' advances, and
     // the kerning of each pair, as Chromium applies it: word by word, none across a space.
@@ -144,9 +147,10 @@ mergeInto(LibraryManager.library, {
         layouts.push(layout);
     }
     const fonts = [...(VclWriter.fonts || new Map()).values()];
+    const widths = [...(VclWriter.widths || new Map()).values()];
     const frame = VclWriter.frame;
     frame.setAttribute("class", "vcl-window vcl-first-frame");
-    frame.setAttribute("data-vcl-layouts", JSON.stringify({ fonts, layouts }));
+    frame.setAttribute("data-vcl-layouts", JSON.stringify({ fonts, layouts, widths }));
     const text = fs.readFileSync(options.page, "utf8");
     if (!text.includes("<!-- first frame -->"))
       throw new Error(options.page + " has no place for the first frame");
@@ -209,7 +213,11 @@ mergeInto(LibraryManager.library, {
 
   vcl_text_width__deps: ["$VclWriter"],
   vcl_text_width: function (family, pixels, bold, italic, text) {
-    return VclWriter.font(bold, italic).width(UTF8ToString(text)) * pixels;
+    const width = VclWriter.font(bold, italic).width(UTF8ToString(text));
+    VclWriter.widths = VclWriter.widths || new Map();
+    VclWriter.widths.set(VclPage.textKey(UTF8ToString(family), bold, italic, UTF8ToString(text)),
+                         [UTF8ToString(family), !!bold, !!italic, UTF8ToString(text), width]);
+    return width * pixels;
   },
 
   // The frame is drawn in the form's own colours; forced colours are the program's to take.

@@ -54,8 +54,22 @@ var VclPage = (function () {
     return boxes.get(font);
   }
 
+  // The widths of texts over their font's em that the first frame's layout was made with, by
+  // textKey: the program lays its window out by the same, measuring none of them again, where
+  // the frame is laid out with the device's fonts.
+  const frameWidths = new Map();
+
+  // A text in a font, whatever its size: as the first frame's writer writes it, [family,
+  // bold, italic, text] and then the text's width over its em.
+  function textKey(family, bold, italic, text) {
+    return JSON.stringify([family, !!bold, !!italic, text]);
+  }
+
   // The width of a line of text in a font of so many pixels.
   function textWidth(family, pixels, bold, italic, text) {
+    const key = textKey(family, bold, italic, text);
+    if (frameWidths.has(key))
+      return frameWidths.get(key) * pixels;
     const canvas = measuring();
     canvas.font = canvasFont(family, pixels, bold, italic);
     return canvas.measureText(text).width;
@@ -141,8 +155,9 @@ var VclPage = (function () {
   }
 
   // The first frame's layout at this ratio, as its writer laid the window out for each
-  // density: the form's and each control's geometry by name. None where the frame was laid
-  // out for no such density, or with fonts of other metrics than the device draws with.
+  // density: the form's and each control's geometry by name, and the widths of the texts it
+  // was laid out by. None where the frame was laid out for no such density, or with fonts of
+  // other metrics than the device draws with.
   function firstFrameLayout(frame, ratio) {
     const ppi = pixelsPerInch(ratio);
     const written = JSON.parse(frame.getAttribute("data-vcl-layouts"));
@@ -152,7 +167,7 @@ var VclPage = (function () {
       const box = fontBox(font.family, font.bold, font.italic);
       return near(box.ascent, font.ascent) && near(box.descent, font.descent);
     });
-    return layout && sameFonts ? layout : null;
+    return layout && sameFonts ? { geometry: layout.geometry, widths: written.widths } : null;
   }
 
   // Lays the page's first frame out at the page's ratio, and shows it; where it has no layout
@@ -169,12 +184,14 @@ var VclPage = (function () {
     const layout = firstFrameLayout(frame, ratio);
     if (!layout)
       return;
+    for (const measured of layout.widths)
+      frameWidths.set(textKey(measured[0], measured[1], measured[2], measured[3]), measured[4]);
     for (const name in layout.geometry)
       place(frame.querySelector('[data-vcl-name="' + name + '"]'), layout.geometry[name], ratio);
     frame.classList.add("vcl-placed");
   }
 
-  return { ratio, pixelsPerInch, fontStack, fontBox, textWidth, configure, makeElement, makeWindow, place, placeFirstFrame };
+  return { ratio, pixelsPerInch, fontStack, fontBox, textKey, textWidth, configure, makeElement, makeWindow, place, placeFirstFrame };
 })();
 
 if (typeof document != "undefined")
