@@ -20,13 +20,13 @@ const decode = text => text.replace(/&#(\d+);/g, (_, code) => String.fromCharCod
 // The frame's elements by name: tag, attributes and text; and its layouts.
 function frameOf(page) {
     const html = fs.readFileSync(page, "utf8");
-    const frame = html.match(/<div class="vcl-window vcl-first-frame" data-vcl-layouts='([^']*)'>(.*?)<\/div><\/div>/s);
+    const frame = html.match(/<div class="vcl-window vcl-first-frame" data-vcl-layouts='([^']*)'(?: data-vcl-focus="(\w+)")?>(.*?)<\/div><\/div>/s);
     assert.ok(frame, `${page} has no first frame`);
     const elements = {};
-    for (const [, tag, name, attributes, inner] of frame[2].matchAll(/<(\w+) data-vcl-name="(\w+)"([^>]*)>([^<]*)/g))
+    for (const [, tag, name, attributes, inner] of frame[3].matchAll(/<(\w+) data-vcl-name="(\w+)"([^>]*)>([^<]*)/g))
         elements[name] = { tag, attributes: decode(attributes), text: decode(tag === "textarea" ? inner.replace(/^\n/, "") : inner) };
-    const caption = decode(frame[2].match(/<h1 class="vcl-caption">([^<]*)<\/h1>/)[1]);
-    return { elements, caption, written: JSON.parse(decode(frame[1])) };
+    const caption = decode(frame[3].match(/<h1 class="vcl-caption">([^<]*)<\/h1>/)[1]);
+    return { elements, caption, written: JSON.parse(decode(frame[1])), focused: frame[2] };
 }
 
 // The description as the program reads it.
@@ -39,7 +39,7 @@ for (let i = 0; i < pairs.length; i += 2) {
     const name = path.basename(page);
     try {
         const form = describe(descriptionFile);
-        const { elements, caption, written } = frameOf(page);
+        const { elements, caption, written, focused } = frameOf(page);
         const stored = (component, property) => component.properties[property];
         assert.equal(caption, stored(form, "Caption"), "the window's caption");
 
@@ -59,6 +59,9 @@ for (let i = 0; i < pairs.length; i += 2) {
             assert.equal(element.attributes.match(/ href="([^"]*)"/)?.[1], address, `${control.name}'s link`);
             assert.equal(/ hidden( |$)/.test(element.attributes), stored(control, "Visible") === false, `${control.name} hidden`);
         }
+
+        // The frame gives the keyboard to a control of its own that takes it, as the window does.
+        assert.ok(["textarea", "button"].includes(elements[focused]?.tag), `the frame focuses ${focused}`);
 
         for (const ppi of densities) {
             const layout = written.layouts.find(l => l.from <= ppi && ppi <= l.to).geometry;

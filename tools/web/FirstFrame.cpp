@@ -3,6 +3,7 @@
 // writer gives (FrameWriterLibrary.js), and the page is written with its elements and
 // their places at each.
 
+#include "TabOrder.h"
 #include "ui/U_Quorvane.h"
 
 #include <cstdio>
@@ -11,14 +12,20 @@
 extern "C" {
 // Whether there is a density left to lay the window out for; the layout that follows is for it.
 int vcl_writer_next_density();
+// The control, by name, that has the keyboard once the window is first shown.
+void vcl_writer_focus(const char* name);
 // Writes the page with the frame.
 void vcl_writer_write();
 }
 
 int main() {
     try {
-        while (vcl_writer_next_density())
-            TForm1(nullptr).Load();
+        while (vcl_writer_next_density()) {
+            TForm1 form(nullptr);
+            form.Load();
+            if (const vcl::TControl* stop = vcl::FirstTabStop(form))
+                vcl_writer_focus(stop->Name.c_str());
+        }
         vcl_writer_write();
     } catch (const std::exception& E) {
         std::fprintf(stderr, "first frame: %s\n", E.what());

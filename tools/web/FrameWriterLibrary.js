@@ -81,6 +81,7 @@ mergeInto(LibraryManager.library, {
     // make the frame, the others only give their places.
     elements: [null],
     frame: null,
+    focused: null,
     pixelsPerInch: 0,
     layouts: [],
     // The fonts' metrics, and the fonts measured as the form asked for them (a Map, made when
@@ -151,10 +152,18 @@ mergeInto(LibraryManager.library, {
     const frame = VclWriter.frame;
     frame.setAttribute("class", "vcl-window vcl-first-frame");
     frame.setAttribute("data-vcl-layouts", JSON.stringify({ fonts, layouts, widths }));
+    if (VclWriter.focused)
+      frame.setAttribute("data-vcl-focus", VclWriter.focused);
     const text = fs.readFileSync(options.page, "utf8");
     if (!text.includes("<!-- first frame -->"))
       throw new Error(options.page + " has no place for the first frame");
     fs.writeFileSync(options.output, text.replace("<!-- first frame -->", frame.html));
+  },
+
+  // The control that the window focuses when first shown, which the frame focuses too.
+  vcl_writer_focus__deps: ["$VclWriter"],
+  vcl_writer_focus: function (name) {
+    VclWriter.focused = UTF8ToString(name);
   },
 
   vcl_create_element__deps: ["$VclWriter"],

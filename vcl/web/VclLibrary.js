@@ -221,10 +221,9 @@ mergeInto(LibraryManager.library, {
   vcl_focus_element__deps: ["$VclWeb"],
   vcl_focus_element: function (handle) {
     const element = VclWeb.elements[handle];
-    // The page stays where it is, at the window's top left on a narrow screen too.
-    element.focus({ preventScroll: true });
-    if (element.setSelectionRange)
-      element.setSelectionRange(0, 0);
+    // A first frame's control may have it already, as the frame was focused as the window is.
+    if (document.activeElement != element)
+      VclPage.focus(element);
   },
 
   vcl_device_pixel_ratio: function () {

@@ -154,6 +154,14 @@ var VclPage = (function () {
     }
   }
 
+  // Gives an element the keyboard, the caret at the start of its text. The page stays where it
+  // is, at the window's top left on a narrow screen too.
+  function focus(element) {
+    element.focus({ preventScroll: true });
+    if (element.setSelectionRange)
+      element.setSelectionRange(0, 0);
+  }
+
   // The first frame's layout at this ratio, as its writer laid the window out for each
   // density: the form's and each control's geometry by name, and the widths of the texts it
   // was laid out by. None where the frame was laid out for no such density, or with fonts of
@@ -189,9 +197,18 @@ var VclPage = (function () {
     for (const name in layout.geometry)
       place(frame.querySelector('[data-vcl-name="' + name + '"]'), layout.geometry[name], ratio);
     frame.classList.add("vcl-placed");
+    // Focused as the window is when first shown, once painted, while the program is on its way:
+    // setting up a text area for the keyboard is the slowest part of the window's start.
+    const focused = frame.getAttribute("data-vcl-focus");
+    if (focused)
+      requestAnimationFrame(() => setTimeout(function () {
+        const control = frame.querySelector('[data-vcl-name="' + focused + '"]');
+        if (frame.classList.contains("vcl-first-frame") && document.activeElement == document.body && control)
+          focus(control);
+      }));
   }
 
-  return { ratio, pixelsPerInch, fontStack, fontBox, textKey, textWidth, configure, makeElement, makeWindow, place, placeFirstFrame };
+  return { ratio, pixelsPerInch, fontStack, fontBox, textKey, textWidth, focus, configure, makeElement, makeWindow, place, placeFirstFrame };
 })();
 
 if (typeof document != "undefined")
