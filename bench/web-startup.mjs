@@ -38,7 +38,6 @@ const site = path.resolve(args[0] ?? path.join(root, "build/web/site"));
 if (!fs.existsSync(path.join(site, "index.html")))
     throw new Error(`no page in ${site}: build and install the web preset first`);
 const { launch, serve, startFirefox, types } = await import(pathToFileURL(path.join(root, "build/web/tests/web/browsers.mjs")));
-const { readSymbolMap } = await import(pathToFileURL(path.join(root, "vcl/web/SymbolMap.mjs")));
 
 // --- the yardstick: the page's own first frame of the window, which the program writes into
 // it at build time, without the program: its loader and the program's files that the page asks
@@ -272,6 +271,20 @@ for (const [build, engines, built] of [["", "Chromium, Firefox", ""], ["asyncify
                 `${zlib.gzipSync(module, { level: 9 }).length} gzip'd, ${zlib.brotliCompressSync(module).length} brotli'd`);
     printParts(path.join(site, moduleFile), path.join(path.dirname(site), built, "Quorvane.js.symbols"),
                path.join(path.dirname(site), built, "Quorvane.wasm"));
+}
+
+// The map of a module's function names that Emscripten's link writes beside its script
+// (--emit-symbol-map): "INDEX:NAME" a line, imports first, a name's bytes that are not allowed
+// in it written as \XX.
+function readSymbolMap(file) {
+    const names = new Map();
+    for (const line of fs.readFileSync(file, "utf8").split("\n")) {
+        const colon = line.indexOf(":");
+        if (colon > 0)
+            names.set(Number(line.slice(0, colon)),
+                      line.slice(colon + 1).replace(/\\([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16))));
+    }
+    return names;
 }
 
 // The module's largest parts, as wasm-objdump reads its sections and its functions' bodies,
