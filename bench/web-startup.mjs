@@ -154,13 +154,15 @@ function readings() {
     const [navigation] = performance.getEntriesByType("navigation");
     const resources = performance.getEntriesByType("resource");
     // The program's own files, whatever hash their names carry.
-    const fetched = type => resources.find(r => /\/Quorvane\.[0-9a-f]+\./.test(r.name) && r.name.endsWith(type))?.responseEnd;
+    const file = type => resources.find(r => /\/Quorvane\.[0-9a-f]+\./.test(r.name) && r.name.endsWith(type));
+    const fetched = type => file(type)?.responseEnd;
     const paint = performance.getEntriesByName("first-contentful-paint")[0].startTime;
     return { ...window.startTimes, paint,
              // A person clicks what is on the screen: a window that answers before its first
              // paint is used only once painted.
              seen: Math.max(window.startTimes.ready ?? NaN, paint),
              html: navigation.responseEnd, script: fetched(".js"), wasm: fetched(".wasm"),
+             requested: file(".wasm")?.startTime,
              // The page and everything it fetched, its module included, arrived.
              arrived: Math.max(navigation.responseEnd, ...resources.map(r => r.responseEnd)),
              bytes: [navigation, ...resources].reduce((sum, r) => sum + r.transferSize, 0) };
@@ -323,7 +325,8 @@ const stillRows = [["still clock: ready and painted", "seen"], ["still clock: th
 function printTimeline(runs) {
     console.log("  where the page's time goes, from navigation (ms):");
     for (const [label, key] of [["HTML received", "html"], ["script received", "script"],
-                                ["module received", "wasm"], ["module asked for", "fetching"],
+                                ["module requested", "requested"], ["module received", "wasm"],
+                                ["module asked for by the loader", "fetching"],
                                 ["module instantiating from", "instantiating"],
                                 ["module instantiated", "instantiated"], ["main started", "main"],
                                 ["ready", "ready"], ["of which measuring text", "measuring"],
