@@ -124,13 +124,16 @@ function clock(still) {
         const button = document.querySelector("main .vcl-window button");
         if (!button)
             return;
+        // The program's page has its loader, which the head holds before any button, though
+        // it may run only once the page is parsed; the static page has none.
+        const program = document.querySelector('script[src*="loader."]');
         // A still clock lays nothing out: it waits for the style sheets, and on the static
         // page for its frame placed by its script; main places the program's window.
-        if (still ? !(styled() && (module || button.closest(".vcl-placed"))) : !reached(button))
+        if (still ? !(styled() && (program || button.closest(".vcl-placed"))) : !reached(button))
             return;
         // Ready when the program's own window answers a click there, main having run; the
         // first frame drawn before only keeps a click for it. The static page answers at once.
-        if (!module || (module.calledRun && !button.closest(".vcl-first-frame"))) {
+        if (!program || (module?.calledRun && !button.closest(".vcl-first-frame"))) {
             mark("ready");
             observer.disconnect();
         }
