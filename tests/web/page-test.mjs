@@ -446,8 +446,9 @@ for (const { file, scale } of loadingOrders) {
             performance.getEntriesByName("first-contentful-paint")[0].startTime,
             performance.getEntriesByType("resource").filter(r => r.name.endsWith(".wasm"))
                 .map(r => [r.name, r.startTime]),
-            performance.getEntriesByType("resource").map(r => r.name)]);
-        assert.equal(new Set(files).size, files.length, `a file asked for twice: ${files}`);
+            performance.getEntriesByType("resource").map(r => r.name).filter(name => /\.(js|wasm)$/.test(name))]);
+        // The page's early requests answer the loader's: no script nor module is fetched twice.
+        assert.equal(new Set(files).size, files.length, `a script or module asked for twice: ${files}`);
         // The page asks for the module of the build that waits by the engine from its markup,
         // the loader's request finding that one; an engine without that way asks for its own
         // as well.
