@@ -73,8 +73,10 @@ async function openPage(build) {
     await started(tab);
     const modules = await tab.evaluate(() => performance.getEntriesByType("resource").map(e => e.name)
                                                       .filter(name => name.endsWith(".wasm")));
-    assert.equal(modules.length, 1);
-    assert.equal(modules[0].includes(".asyncify."), build === "Asyncify", `${build} runs ${modules[0]}`);
+    // The markup asks for the build that waits by the engine; the loader, where the engine
+    // has not its way, for the other as well.
+    assert.equal(modules.length, build === "Asyncify" ? 2 : 1, `the modules asked for: ${modules}`);
+    assert.equal(modules.at(-1).includes(".asyncify."), build === "Asyncify", `${build} runs ${modules.at(-1)}`);
     return tab;
 }
 
