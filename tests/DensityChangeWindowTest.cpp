@@ -5,9 +5,11 @@
 
 namespace {
 
-// The window's place and size as the face laid it out, in device pixels of its screen.
+// The window's place and size as the face laid it out, in device pixels of its screen. The
+// screen's ratio, not the widget's: the offscreen platform paints every window at a ratio of 1
+// whatever its screen's, and since Qt 6.6 a widget reports its window's ratio, not its screen's.
 QRect DeviceGeometryOf(const QWidget* Widget) {
-    const double ratio = Widget->window()->devicePixelRatioF();
+    const double ratio = Widget->window()->screen()->devicePixelRatio();
     const QRect logical = Widget->geometry();
     return {static_cast<int>(std::lround(logical.x() * ratio)),
             static_cast<int>(std::lround(logical.y() * ratio)),
