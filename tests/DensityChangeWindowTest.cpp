@@ -43,6 +43,9 @@ TEST_F(DensityChange, LaysTheWindowOutAnewOnEachScreenItIsMovedTo) {
     for (const auto& [screen, ppi] : {std::pair{second, 192}, {first, 96}, {second, 192}}) {
         SCOPED_TRACE(testing::Message()
                      << "on " << screen->name().toStdString() << ", " << ppi << " ppi");
+        // What the platform still has to report of the last place lands first, not after this
+        // move.
+        QCoreApplication::processEvents();
         window->move(screen->geometry().topLeft() + QPoint(40, 40));
         ASSERT_TRUE(LaidOutFor(ppi)) << "the form's font is " << Form1->Font.Height;
         EXPECT_EQ(window->screen(), screen);
