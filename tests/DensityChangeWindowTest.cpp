@@ -43,11 +43,11 @@ TEST_F(DensityChange, LaysTheWindowOutAnewOnEachScreenItIsMovedTo) {
     for (const auto& [screen, ppi] : {std::pair{second, 192}, {first, 96}, {second, 192}}) {
         SCOPED_TRACE(testing::Message()
                      << "on " << screen->name().toStdString() << ", " << ppi << " ppi");
-        // What the platform still has to report of the last place lands first, not after this
-        // move.
-        QCoreApplication::processEvents();
         window->move(screen->geometry().topLeft() + QPoint(40, 40));
         ASSERT_TRUE(LaidOutFor(ppi)) << "the form's font is " << Form1->Font.Height;
+        // The platform reports the move later, from the event loop: the window keeps the size
+        // it was laid out to after that too.
+        QCoreApplication::processEvents();
         EXPECT_EQ(window->screen(), screen);
         EXPECT_EQ(vcl::widgetset::DisplayPixelsPerInch(), ppi);
 

@@ -51,8 +51,12 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override {
         QWidget::showEvent(Event);
+        // Queued: the screen changes in the midst of the window's move, which would then set
+        // the window's old size back over the new one.
         if (!std::exchange(watchingScreen, true))
-            connect(windowHandle(), &QWindow::screenChanged, this, [this] { FollowDensity(); });
+            connect(
+                windowHandle(), &QWindow::screenChanged, this, [this] { FollowDensity(); },
+                Qt::QueuedConnection);
         FollowDensity();
     }
 
