@@ -1,7 +1,9 @@
 #include "core/CodePage1252.h"
+#include "CodePage1252Table.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -14,6 +16,19 @@ TEST(CodePage1252, ReadsEachByteAsWindowsDoes) {
     };
     for (const auto& [byte, character] : table)
         EXPECT_EQ(vcl::FromCodePage1252(byte), character) << "byte " << int{byte};
+}
+
+// Every byte, 0x80 to 0x9F above all, against a table from outside the library's own.
+TEST(CodePage1252, ReadsEveryByteAsPythonsCodec) {
+    std::string text, utf8;
+    for (const auto& [byte, character, expectedUtf8] : PythonCodePage1252) {
+        EXPECT_EQ(vcl::FromCodePage1252(byte), character) << "byte " << int{byte};
+        EXPECT_EQ(vcl::Utf8FromCodePage1252(std::string(1, static_cast<char>(byte))), expectedUtf8)
+            << "byte " << int{byte};
+        text += static_cast<char>(byte);
+        utf8 += expectedUtf8;
+    }
+    EXPECT_EQ(vcl::Utf8FromCodePage1252(text), utf8) << "all of them in one text";
 }
 
 // One, two and three bytes of UTF-8 a character, the unused codes as themselves.
