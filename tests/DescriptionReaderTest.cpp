@@ -92,6 +92,40 @@ end)",
     EXPECT_EQ(form.Handle, nullptr);
 }
 
+struct ContinuedText {
+    const char* label;
+    std::string value;
+    std::string text;
+};
+
+[[maybe_unused]] void PrintTo(const ContinuedText& Case, std::ostream* Out) {
+    *Out << Case.value;
+}
+
+class ContinuedTextTest : public testing::TestWithParam<ContinuedText> {};
+
+// A text written in pieces reads as one, wherever its '+' stands between them.
+TEST_P(ContinuedTextTest, JoinsThePieces) {
+    const TDescriptionObject root = ParseDescription(
+        "object TestForm: TTestForm\n  Caption = " + GetParam().value + "\n  Tag = 1\nend\n",
+        "TEST");
+    ASSERT_EQ(root.Properties.size(), 2u);
+    EXPECT_EQ(root.Properties[0].Value, TDescriptionValue(GetParam().text));
+    EXPECT_EQ(root.Properties[1].Name, "Tag") << "the next property after the text";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContinuedTextTest,
+    testing::Values(
+        ContinuedText{"Adjoining", "'it'#39's'", "it's"},
+        ContinuedText{"PlusOnTheLine", "'one ' + 'line'", "one line"},
+        ContinuedText{"PlusAtTheEndOfTheLine", "'end ' +\n    'of line'", "end of line"},
+        ContinuedText{"PlusAtTheStartOfTheNextLine", "'start '\n    + 'of line'", "start of line"},
+        ContinuedText{"PlusAloneOnALine", "'a'\n    +\n    'b'", "ab"},
+        ContinuedText{"TabsAndWindowsLineBreaks", "'c'\t\r\n\t+ #100\r\n\t+ 'e'", "cde"},
+        ContinuedText{"CodesAtTheStartOfTheNextLine", "#72#105\n    + #33", "Hi!"}),
+    [](const testing::TestParamInfo<ContinuedText>& param) { return param.param.label; });
+
 struct BrokenDescription {
     const char* label;
     std::string text;
