@@ -24,6 +24,10 @@
 //                         as Windows does when it is dragged there, suggesting a frame grown
 //                         from its own by the ratio of the densities, around the same centre;
 //                         prints that frame: "LEFT TOP WIDTH HEIGHT"
+//   window-probe --end-session TITLE
+//                         sends the window WM_QUERYENDSESSION and prints what it answers (1:
+//                         the session may end), then WM_ENDSESSION, as Windows does when the
+//                         user logs off; nothing of Wine's own session end is involved
 //
 // Exits 1, saying so, when no window has that title.
 
@@ -139,13 +143,13 @@ int main(int argc, char** argv) {
     const bool known =
         (argc == 2) ||
         (argc == 3 && (command == "--minimise" || command == "--restore" || command == "--owner" ||
-                       command == "--client")) ||
+                       command == "--client" || command == "--end-session")) ||
         (argc == 4 && command == "--dpi-changed" && std::atoi(argv[2]) > 0) ||
         (argc == 4 && command == "--resize" &&
          std::sscanf(argv[2], "%dx%d", &width, &height) == 2 && width > 0 && height > 0);
     if (!known) {
         std::fprintf(stderr, "usage: window-probe [--minimise | --restore | --owner | --client | "
-                             "--dpi-changed DPI | --resize WIDTHxHEIGHT] TITLE\n");
+                             "--end-session | --dpi-changed DPI | --resize WIDTHxHEIGHT] TITLE\n");
         return 2;
     }
     const char* title = argv[argc - 1];
@@ -173,6 +177,13 @@ int main(int argc, char** argv) {
         if (const HWND ownerWindow = GetWindow(window, GW_OWNER))
             GetWindowTextA(ownerWindow, owner, sizeof owner);
         std::printf("%s\n", owner);
+        return 0;
+    }
+    if (command == "--end-session") {
+        std::printf("%d\n", SendMessageA(window, WM_QUERYENDSESSION, 0, 0) ? 1 : 0);
+        std::fflush(stdout);
+        // The window's program may end before it answers this one.
+        SendMessageA(window, WM_ENDSESSION, TRUE, 0);
         return 0;
     }
     if (command == "--dpi-changed") {
