@@ -30,6 +30,20 @@ if(QUORVANE_HARDENED)
     endif()
 endif()
 
+# Stack clash protection where the compiler has it for this processor: Debian 12's clang 14
+# has none on AArch64, and says so by a warning, which -Werror makes an error; CMake's own
+# check lets that warning pass.
+set(QUORVANE_STACK_CLASH_PROTECTION "")
+if(QUORVANE_HARDENED)
+    include(CheckCXXCompilerFlag)
+    set(CMAKE_REQUIRED_FLAGS -Werror)
+    check_cxx_compiler_flag(-fstack-clash-protection QUORVANE_HAS_STACK_CLASH_PROTECTION)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(QUORVANE_HAS_STACK_CLASH_PROTECTION)
+        set(QUORVANE_STACK_CLASH_PROTECTION -fstack-clash-protection)
+    endif()
+endif()
+
 function(quorvane_own_target target)
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
         return()
@@ -42,7 +56,7 @@ function(quorvane_own_target target)
     endif()
     if(QUORVANE_HARDENED)
         target_compile_options(${target} PRIVATE
-            -fstack-protector-strong -fstack-clash-protection ${QUORVANE_BRANCH_PROTECTION})
+            -fstack-protector-strong ${QUORVANE_STACK_CLASH_PROTECTION} ${QUORVANE_BRANCH_PROTECTION})
         target_link_options(${target} PRIVATE -Wl,-z,relro -Wl,-z,now)
         # Fortified functions need the optimiser, and get in the way of the sanitizers.
         if(NOT QUORVANE_SANITIZED)
