@@ -27,7 +27,9 @@ await new Promise(done => probe.listen(0, "127.0.0.1", done));
 const { port } = probe.address();
 await new Promise(done => probe.close(done));
 
-const server = spawn(path.join(clone, "scripts", "serve-web"), [String(port)],
+// Its build runs at a low priority, as ./test's own builds do: the page tests beside it time
+// what the engines do to the millisecond.
+const server = spawn("nice", ["-n", "10", path.join(clone, "scripts", "serve-web"), String(port)],
                      { stdio: ["ignore", "pipe", "inherit"], detached: true });
 let failed = false;
 try {
