@@ -117,8 +117,10 @@ var Module = (function () {
                     " in a browser that does, or allow WebAssembly in this one");
     return program;
   }
-  // The module, compiled as it arrives; a failed answer is told as such, not compiled.
-  const request = () => fetch(files.module, { credentials: "same-origin" }).then(function (response) {
+  // The module, compiled as it arrives; a failed answer is told as such, not compiled. Asked
+  // for as the page's preload asks (no-cors, which a same-origin file answers in full), for
+  // that request to answer this one.
+  const request = () => fetch(files.module, { mode: "no-cors", credentials: "include" }).then(function (response) {
     if (!response.ok)
       throw Object.assign(new Error(), { note: notLoaded("its module", files.module, response) });
     return response;

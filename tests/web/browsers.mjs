@@ -280,7 +280,10 @@ async function startWebKit(proxy, env) {
         // The proxy goes on MiniBrowser's command line: given as the session's proxy capability,
         // WebKitGTK 2.52's MiniBrowser ends as the session starts, as often as not, and its
         // driver then never answers.
+        // A navigation is not waited through to the load event, which waits for every preload:
+        // a page that preloads a slow module would be up and running before it was seen.
         ({ sessionId } = await send("POST", "/session", { capabilities: { alwaysMatch: {
+            pageLoadStrategy: "none",
             "webkitgtk:browserOptions": { binary, args: ["--automation", `--proxy=http://${proxy}`,
                                                          "--ignore-host=127.0.0.1"] },
         } } }));
@@ -294,7 +297,7 @@ async function startWebKit(proxy, env) {
         engine: "webkit",
         async newTab(viewport) {
             // One window serves every tab in turn: WebDriver's windows cannot take a size each.
-            await session("POST", "/url", { url: "about:blank" });
+            await webDriverGo(session, "about:blank");
             await webDriverResize(session, viewport.width, viewport.height);
             return webDriverTab(session);
         },
@@ -304,6 +307,20 @@ async function startWebKit(proxy, env) {
             process.off("exit", stop);
         },
     };
+}
+
+// Goes to the address, done once its page is parsed, as its first frame is.
+async function webDriverGo(session, address) {
+    await session("POST", "/url", { url: address });
+    const href = new URL(address).href;
+    for (const start = Date.now(); ; await pause(10)) {
+        const [at, state] = await session("POST", "/execute/sync", {
+            script: "return [location.href, document.readyState]", args: [] }).catch(() => []);
+        if (at === href && state !== "loading")
+            return;
+        if (Date.now() - start > 30000 * slowness)
+            throw new Error(`${address}: not parsed in ${30 * slowness} s`);
+    }
 }
 
 // Sizes the window so that its page is width × height CSS pixels.
@@ -335,9 +352,7 @@ function webDriverTab(session) {
     });
     const keys = (...actions) => session("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
     return {
-        async goto(address) {
-            await session("POST", "/url", { url: address });
-        },
+        goto: address => webDriverGo(session, address),
         evaluate,
         async waitFor(fn, ...args) {
             for (const start = Date.now(); ; ) {
