@@ -28,7 +28,7 @@ function layOutVersion(name) {
     fs.mkdirSync(build);
     for (const file of ["index.html", "Quorvane.webmanifest", "service-worker.js", "Quorvane.wasm", "Quorvane.js",
                         "Quorvane.asyncify.wasm", "Quorvane.asyncify.js", "loader.js", "vcl-page.js", "Quorvane.css",
-                        "Quorvane.svg", "Quorvane.png"])
+                        "Quorvane-first-frame.css", "Quorvane.svg", "Quorvane.png"])
         fs.copyFileSync(path.join(buildDir, file), path.join(build, file));
     for (const file of ["Quorvane.css", "Quorvane.js", "Quorvane.asyncify.js"])
         fs.appendFileSync(path.join(build, file), `\n/* the ${name} version */\n`);
@@ -145,7 +145,7 @@ await check("after one visit, with the server stopped, a reload starts the page 
 // and none of the last one's own files is kept any more.
 async function replaced(last, next) {
     const own = fs.readdirSync(last).filter(name => hashed.test(name) && !fs.existsSync(path.join(next, name)));
-    const style = fs.readdirSync(next).find(name => name.endsWith(".css"));
+    const style = fs.readdirSync(next).find(name => /^Quorvane\.[0-9a-f]+\.css$/.test(name));
     await tab.waitFor(async names => {
         const cached = [];
         for (const name of await caches.keys())
