@@ -58,7 +58,7 @@ mergeInto(LibraryManager.library, {
       }
       get html() {
         const escape = text => text.replace(/[&<>'"]/g, c => "&#" + c.charCodeAt(0) + ";");
-        // Quoted with the mark the value has fewer of: the layouts are JSON.
+        // Quoted with the mark the value has fewer of: what the frame measured is JSON.
         const quote = value => value.includes('"') ? "'" + value.replace(/[&<']/g, c => "&#" + c.charCodeAt(0) + ";") + "'"
                                                    : '"' + escape(value) + '"';
         const tag = this.tagName.toLowerCase();
