@@ -123,9 +123,8 @@ mergeInto(LibraryManager.library, {
   // the least resolution at which the page counts that density on, each query only what
   // differs from the density below. CSS pixels are device pixels over the device pixel ratio,
   // which a style sheet cannot read: each density gives the ratio that screens and zooms most
-  // likely have there, exact there and within half a density's step elsewhere. All of it only
+  // likely have there, exact there and within a density's step elsewhere. Its rules hold only
   // where scripts run: without them the page shows the frame's controls in a column.
-  $VclFrameSheet__deps: ["$VclWriter"],
   $VclFrameSheet: {
     // Screens' scales, desktops' and phones', and browsers' zoom levels, most common first, at
     // the scales of desktops; Firefox gives a ratio of 60 over a whole number of its units per
