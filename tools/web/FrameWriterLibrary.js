@@ -284,7 +284,7 @@ mergeInto(LibraryManager.library, {
 
   vcl_place_element__deps: ["$VclWriter"],
   vcl_place_element: function (handle, left, top, width, height, font, line) {
-    // Kept for the page to place the element by, at its density.
+    // Kept for the frame's style sheet to place the element by, at each density.
     const geometry = [left, top, width, height, font, line];
     VclWriter.layouts[VclWriter.layouts.length - 1].geometry[VclWriter.elements[handle].vclName] = geometry;
   },
