@@ -41,7 +41,7 @@ const { launch, serve, startFirefox, types } = await import(pathToFileURL(path.j
 
 // --- the yardstick: the page's own first frame of the window, which the program writes into
 // it at build time, without the program: its loader and the program's files that the page asks
-// for early go, the frame's placing stays.
+// for early go, the frame's style sheets and vcl-page.js stay.
 const programPage = fs.readFileSync(path.join(site, "index.html"), "utf8");
 const staticPage = programPage.replace(/<script src="loader\.[^"]*"[^>]*><\/script>\n?/, "")
     .replace(/<link rel="preload"[^>]*>\n?/g, "");
@@ -63,8 +63,8 @@ const server = await serve(address => {
 // Runs before the page's own scripts: the page's clock at each step of its start. A still
 // clock never lays the page out: Firefox, made to lay a page out before it would by itself,
 // paints it sooner than it does for a person. It tells the page ready by what its scripts and
-// style sheets have done alone: the style sheets in, and the window placed, the first frame's
-// by its script or the program's own by main.
+// style sheets have done alone: the style sheets in, which place the first frame, and the
+// program's own window placed by main.
 function clock(still) {
     const times = { measuring: 0 };
     window.startTimes = times;
@@ -127,9 +127,9 @@ function clock(still) {
         // The program's page has its loader, which the head holds before any button, though
         // it may run only once the page is parsed; the static page has none.
         const program = document.querySelector('script[src*="loader."]');
-        // A still clock lays nothing out: it waits for the style sheets, and on the static
-        // page for its frame placed by its script; main places the program's window.
-        if (still ? !(styled() && (program || button.closest(".vcl-placed"))) : !reached(button))
+        // A still clock lays nothing out: it waits for the style sheets, which place the first
+        // frame; main places the program's window.
+        if (still ? !styled() : !reached(button))
             return;
         // Ready when the program's own window answers a click there, main having run; the
         // first frame drawn before only keeps a click for it. The static page answers at once.

@@ -4,7 +4,7 @@
 # one day's file in its cache never takes it for the next day's, which has another name; only
 # index.html and service-worker.js, whose names stay, are to be asked for anew. The manifest
 # names the icons by their hashed names, and the service worker holds the list of them all.
-set(files Quorvane.wasm Quorvane.js Quorvane.asyncify.wasm Quorvane.asyncify.js loader.js vcl-page.js Quorvane.css Quorvane.svg Quorvane.png)
+set(files Quorvane.wasm Quorvane.js Quorvane.asyncify.wasm Quorvane.asyncify.js loader.js vcl-page.js Quorvane.css Quorvane-first-frame.css Quorvane.svg Quorvane.png)
 file(READ "${BUILD}/index.html" page)
 file(READ "${BUILD}/Quorvane.webmanifest" manifest)
 file(MAKE_DIRECTORY "${OUTPUT}")

@@ -12,8 +12,9 @@ endfunction()
 
 # quorvane_add_web_page(target description page): the page PAGE (a path in the build tree) for
 # the program TARGET built with the window DESCRIPTION: res/web/index.html naming TARGET's
-# scripts and modules, with the window's first frame, which TARGET_first_frame, beside it,
-# writes at build time from the same description.
+# scripts and modules, with the window's first frame and its style sheet beside the page,
+# TARGET-first-frame.css, which TARGET_first_frame, beside it, writes at build time from the
+# same description.
 function(quorvane_add_web_page target description page)
     get_filename_component(folder "${page}" DIRECTORY)
     set(template "${page}.template")
@@ -27,6 +28,6 @@ function(quorvane_add_web_page target description page)
     # Not where a package.json would make its script a module.
     set_target_properties(${writer} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${folder}")
     vcl_add_resources(${writer} TFORM1 "${description}")
-    vcl_add_first_frame(${writer} "${template}" "${page}")
+    vcl_add_first_frame(${writer} "${template}" "${page}" "${folder}/${target}-first-frame.css")
     add_custom_target(${target}_page ALL DEPENDS "${page}")
 endfunction()

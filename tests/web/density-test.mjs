@@ -110,7 +110,7 @@ try {
     })();
     for (const build of suspends ? ["JSPI", "Asyncify"] : ["Asyncify"]) {
         const tab = await openPage(build);
-        for (const ratio of [1, 1.5, 2, 1]) {
+        for (const ratio of [1, 1.5, 1.75, 2, 1]) {
             await check(`${build}: at ${ratio}x after start, as loaded there`, async () => {
                 await changeRatio(tab, ratio);
                 await checkByTheRule(tab, ratio);

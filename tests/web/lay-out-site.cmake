@@ -1,6 +1,6 @@
 # Lays the page's files out in BUILD/site as `cmake --install` gives them to a host, and checks
 # that they are exactly the page's: its HTML and its service worker, and its script, module,
-# loader, shared script, style sheet, manifest and icons, each under a name that carries its
+# loader, shared script, style sheets, manifest and icons, each under a name that carries its
 # content's hash, as the HTML names them and the service worker lists them; both builds of the program, the one that waits by the engine and the one by Asyncify.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${BUILD}/site")
@@ -11,7 +11,7 @@ if(NOT status EQUAL 0)
 endif()
 file(GLOB_RECURSE laid RELATIVE "${BUILD}/site" "${BUILD}/site/*")
 file(READ "${BUILD}/site/index.html" page)
-set(unnamed Quorvane.asyncify.js Quorvane.asyncify.wasm Quorvane.css Quorvane.js Quorvane.png
+set(unnamed Quorvane.asyncify.js Quorvane.asyncify.wasm Quorvane.css Quorvane-first-frame.css Quorvane.js Quorvane.png
     Quorvane.svg Quorvane.wasm Quorvane.webmanifest loader.js vcl-page.js)
 file(READ "${BUILD}/site/service-worker.js" worker)
 foreach(file IN LISTS laid)

@@ -28,7 +28,7 @@ function layOutVersion(name) {
     fs.mkdirSync(build);
     for (const file of ["index.html", "Quorvane.webmanifest", "service-worker.js", "Quorvane.wasm", "Quorvane.js",
                         "Quorvane.asyncify.wasm", "Quorvane.asyncify.js", "loader.js", "vcl-page.js", "Quorvane.css",
-                        "Quorvane.svg", "Quorvane.png"])
+                        "Quorvane-first-frame.css", "Quorvane.svg", "Quorvane.png"])
         fs.copyFileSync(path.join(buildDir, file), path.join(build, file));
     for (const file of ["Quorvane.css", "Quorvane.js", "Quorvane.asyncify.js"])
         fs.appendFileSync(path.join(build, file), `\n/* the ${name} version */\n`);
@@ -68,7 +68,7 @@ const ran = () => tab.evaluate(async () => {
     const base = name => name.split("/").pop();
     return { own, script: base([...document.scripts].map(s => s.src).find(src => /\/Quorvane\.[a-z0-9.]+js$/.test(src))),
              module: performance.getEntriesByType("resource").map(r => base(r.name)).filter(n => n.endsWith(".wasm")),
-             style: base(document.querySelector("link[rel=stylesheet]").href) };
+             styles: [...document.querySelectorAll("link[rel=stylesheet]")].map(link => base(link.href)) };
 });
 const kept = () => tab.evaluate(async () => {
     const names = await caches.keys();
@@ -99,19 +99,19 @@ await check("a first visit fetches nothing more before it is ready, then keeps w
     await waitForWindow();
     await tab.waitFor(() => navigator.serviceWorker.controller !== null);
     const shownAt = await tab.evaluate(() => window.shownAt);
-    const { own, style } = await ran();
+    const { own, styles } = await ran();
     const page = fs.readFileSync(path.join(sites.first, "index.html"), "utf8");
     const shared = ["loader", "vcl-page"].map(name => page.match(new RegExp(`"(${name}\\.[0-9a-f]+\\.js)"`))[1]);
     // The icons are the browser's to ask for when it will.
     const before = asked.filter(a => a.at < shownAt && !/\.(svg|png)$/.test(a.name)).map(a => path.basename(a.name));
-    assert.deepEqual(before.sort(), ["quorvane", ...shared, style, ...own].sort(),
+    assert.deepEqual(before.sort(), ["quorvane", ...shared, ...styles, ...own].sort(),
                      `before the window was up, only the start's files: ${before}`);
     const after = asked.filter(a => a.at >= shownAt && !/\.(svg|png)$/.test(a.name)).map(a => a.name);
     assert.deepEqual([...new Set(after)].sort(), [...new Set([folder, `${folder}service-worker.js`, ...after.filter(a => a.endsWith(".webmanifest"))])].sort(),
                      `after it, the page again, its worker and its manifest, and nothing the page had fetched: ${after}`);
     const { caches, files } = await kept();
     assert.equal(caches, 1);
-    for (const name of ["(the page)", style, ...own])
+    for (const name of ["(the page)", ...styles, ...own])
         assert.ok(files.includes(name), `${name} is kept: ${files}`);
     assert.equal(files.filter(name => name.endsWith(".wasm")).length, 1, `one build's module kept: ${files}`);
 });
@@ -145,7 +145,7 @@ await check("after one visit, with the server stopped, a reload starts the page 
 // and none of the last one's own files is kept any more.
 async function replaced(last, next) {
     const own = fs.readdirSync(last).filter(name => hashed.test(name) && !fs.existsSync(path.join(next, name)));
-    const style = fs.readdirSync(next).find(name => name.endsWith(".css"));
+    const style = fs.readdirSync(next).find(name => /^Quorvane\.[0-9a-f]+\.css$/.test(name));
     await tab.waitFor(async names => {
         const cached = [];
         for (const name of await caches.keys())
@@ -162,9 +162,9 @@ await check("the next version, online, replaces the last one's files, never runn
     const next = fs.readFileSync(path.join(sites.next, "index.html"), "utf8");
     await tab.goto(address);
     await waitForWindow();
-    const { own, script, module, style } = await ran();
-    assert.ok(next.includes(`"${own[0]}"`) && next.includes(`"${own[1]}"`) && next.includes(`"${style}"`),
-              `the page is the next version's: ${own} ${style}`);
+    const { own, script, module, styles } = await ran();
+    assert.ok(next.includes(`"${own[0]}"`) && next.includes(`"${own[1]}"`) && styles.every(style => next.includes(`"${style}"`)),
+              `the page is the next version's: ${own} ${styles}`);
     assert.deepEqual({ script, module }, { script: own[0], module: [own[1]] },
                      "the script and module that ran are the ones the page names");
     await replaced(sites.first, sites.next);
@@ -172,7 +172,7 @@ await check("the next version, online, replaces the last one's files, never runn
     await tab.goto(address);
     await waitForWindow();
     const offline = await ran();
-    assert.deepEqual(offline, { own, script, module, style }, "offline, the next version");
+    assert.deepEqual(offline, { own, script, module, styles }, "offline, the next version");
     // The last version's cache deleted, also should its page have kept a file meanwhile.
     await tab.waitFor(async () => (await caches.keys()).length === 1);
     await solves();
@@ -190,9 +190,9 @@ await check("a version found while a page loaded offline is up keeps its files, 
     server.close();
     await tab.goto(address);
     await waitForWindow();
-    const { own, style } = await ran();
+    const { own, styles } = await ran();
     const third = fs.readFileSync(path.join(sites.third, "index.html"), "utf8");
-    assert.ok(own.every(name => third.includes(`"${name}"`)) && third.includes(`"${style}"`), `the third version: ${own} ${style}`);
+    assert.ok([...own, ...styles].every(name => third.includes(`"${name}"`)), `the third version: ${own} ${styles}`);
     await tab.waitFor(async () => (await caches.keys()).length === 1);
     await solves();
 });

@@ -42,7 +42,7 @@ const Address = footerCaption.match(/https?:\/\/\S+/)[0];
 // The site at the top, and in any folder below (/games/quorvane/); the test pages under /test/
 // (those of the description's variants in the build's test/, the others beside the program).
 // In a path, /missing-module/ takes the module away, /missing-script/ the program's script,
-// /missing-shared/ vcl-page.js, /slow-module/ holds it back two seconds
+// /missing-shared/ vcl-page.js, /no-scripts/ every script, /slow-module/ holds it back two seconds
 // (times the slowness), longer than a test's steps on the first frame take, and /strict/
 // sends the strict policy that docs/hosting.md gives a host to send.
 const siteDir = path.join(buildDir, "site");
@@ -59,6 +59,8 @@ const server = await serve(address => {
     if (address.includes("/missing-script/") && /^Quorvane\..*js$/.test(name))
         return null;
     if (address.includes("/missing-shared/") && name.startsWith("vcl-page."))
+        return null;
+    if (address.includes("/no-scripts/") && name.endsWith(".js"))
         return null;
     if (address.includes("/slow-module/") && name.endsWith(".wasm"))
         return pause(2000).then(() => file);
@@ -339,7 +341,7 @@ for (const variant of engine === "webkit" ? [] : variants) {
     }
     await check(`the first frame of the description ${variant.name} is the program's window, and its button answers`, async () => {
         const { tab } = await openPage(`slow-module/test/variant-${variant.name}.html`, 1);
-        assert.equal(await tab.evaluate(() => !!document.querySelector(".vcl-first-frame.vcl-placed")), true, "the first frame is laid out");
+        assert.equal(await tab.evaluate(() => document.querySelector(".vcl-first-frame").checkVisibility()), true, "the first frame is shown");
         const frame = await namedLooks(tab);
         const frameCaption = await caption(tab);
         variant.expect?.(frame, frameCaption);
@@ -356,6 +358,25 @@ for (const variant of engine === "webkit" ? [] : variants) {
         for (const [i, looks] of program.entries())
             looks.place.forEach((value, j) => assert.ok(Math.abs(value - frame[i].place[j]) <= 1,
                 `${looks.name}'s place ${looks.place} in the window, ${frame[i].place} in the first frame`));
+        await tab.close();
+    });
+}
+
+// The first frame is painted, placed for the page's density, by the page and its style sheets
+// alone: with none of its scripts loaded, it is shown where the scaling rule puts the window,
+// its fonts as large as the rule makes them.
+for (const scale of engine === "webkit" ? [1, 2] : [1, 1.5, 2]) {
+    await check(`at ${scale}x the first frame is placed with no script loaded`, async () => {
+        const tab = await (await browserAt(scale)).newTab({ width: 1500, height: 1100, scale });
+        await tab.goto(`${origin}/no-scripts/index.html`);
+        await tab.waitFor(() => document.readyState === "complete");
+        assert.equal(await tab.evaluate(() => document.querySelector(".vcl-first-frame").checkVisibility()), true, "the first frame is shown");
+        await checkPlaces(tab, scale, ["Form1", "Memo1", "SolveBtn"]);
+        const fonts = await tab.evaluate(selector => [selector, "main button"].map(s => parseFloat(getComputedStyle(document.querySelector(s)).fontSize)),
+                                         formSelector);
+        const fontPixels = mulDiv(-stored("Form1", "Font.Height"), Math.round(96 * scale), stored("Form1", "PixelsPerInch"));
+        fonts.forEach(size => assert.ok(Math.abs(size * scale - fontPixels) < 0.01, `a font of ${size * scale} device pixels, ${fontPixels} by the rule`));
+        await shot(tab, `first-frame-no-scripts-${scale}x`);
         await tab.close();
     });
 }
@@ -476,7 +497,8 @@ await check("without Arial or Liberation Sans every stored line is in view", asy
         const tab = await other.newTab({ width: 1500, height: 1100 });
         await tab.goto(`${origin}/index.html`);
         await waitForWindow(tab);
-        // The first frame, laid out with other fonts' metrics, is not shown where they differ.
+        // The first frame, laid out with other fonts' metrics, is shown as it was laid out, and
+        // the program's window, laid out by the fonts drawn, takes its place.
         const score = await shiftScore(tab);
         assert.ok(score < 0.05, `layout shift ${score} as the program's window came`);
         await click(tab, buttonSelector);

@@ -1,7 +1,7 @@
 // Writes the page with the first frame of the program's window, at build time: the window,
 // loaded from its description as the program loads it, is laid out for each density that the
-// writer gives (FrameWriterLibrary.js), and the page is written with its elements and
-// their places at each.
+// writer gives (FrameWriterLibrary.js), and the page is written with its elements, and their
+// looks and places at each in a style sheet of the frame's own.
 
 #include "TabOrder.h"
 #include "ui/U_Quorvane.h"

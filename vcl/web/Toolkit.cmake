@@ -61,18 +61,19 @@ add_custom_command(OUTPUT "${VCL_FIRST_FRAME_METRICS}"
     VERBATIM)
 add_custom_target(vcl_first_frame_fonts DEPENDS "${VCL_FIRST_FRAME_METRICS}")
 
-# vcl_add_first_frame(writer template output): OUTPUT, the page TEMPLATE with the first frame
-# of a window, written at build time by WRITER, an executable that lays its form out for each
-# density (vcl_writer_next_density, then the form loaded) and then writes it (vcl_writer_write), built
-# here to run in Node.js with tools/web/FrameWriterLibrary.js.
-function(vcl_add_first_frame writer template output)
+# vcl_add_first_frame(writer template output sheet): OUTPUT, the page TEMPLATE with the first
+# frame of a window, and SHEET beside it, the frame's style sheet, which the page links to:
+# written at build time by WRITER, an executable that lays its form out for each density
+# (vcl_writer_next_density, then the form loaded) and then writes them (vcl_writer_write),
+# built here to run in Node.js with tools/web/FrameWriterLibrary.js.
+function(vcl_add_first_frame writer template output sheet)
     find_program(NODE node REQUIRED)
     set_target_properties(${writer} PROPERTIES VCL_FIRST_FRAME_WRITER ON)
     set_property(TARGET ${writer} APPEND PROPERTY LINK_DEPENDS
         "${PROJECT_SOURCE_DIR}/vcl/web/VclPage.js"
         "${PROJECT_SOURCE_DIR}/tools/web/FrameWriterLibrary.js")
-    add_custom_command(OUTPUT "${output}"
-        COMMAND ${NODE} "$<TARGET_FILE:${writer}>" "${template}" "${output}" "${VCL_FIRST_FRAME_METRICS}"
+    add_custom_command(OUTPUT "${output}" "${sheet}"
+        COMMAND ${NODE} "$<TARGET_FILE:${writer}>" "${template}" "${output}" "${sheet}" "${VCL_FIRST_FRAME_METRICS}"
         DEPENDS ${writer} "${template}" vcl_first_frame_fonts "${VCL_FIRST_FRAME_METRICS}"
         COMMENT "Drawing the window's first frame into ${output}"
         VERBATIM)

@@ -201,8 +201,8 @@ mergeInto(LibraryManager.library, {
       for (const drawn of frame.querySelectorAll("[data-vcl-name]"))
         if (!drawn.vclTakenOver)
           drawn.remove();
-      frame.classList.remove("vcl-first-frame", "vcl-placed");
-      frame.removeAttribute("data-vcl-layouts");
+      frame.classList.remove("vcl-first-frame");
+      frame.removeAttribute("data-vcl-measured");
     }
     frame.hidden = false;
     if (Module["vclWindowShown"])

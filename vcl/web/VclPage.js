@@ -162,54 +162,44 @@ var VclPage = (function () {
       element.setSelectionRange(0, 0);
   }
 
-  // The first frame's layout at this ratio, as its writer laid the window out for each
-  // density: the form's and each control's geometry by name, and the widths of the texts it
-  // was laid out by. None where the frame was laid out for no such density, or with fonts of
-  // other metrics than the device draws with.
-  function firstFrameLayout(frame, ratio) {
-    const ppi = pixelsPerInch(ratio);
-    const written = JSON.parse(frame.getAttribute("data-vcl-layouts"));
-    const layout = written.layouts.find(l => l.from <= ppi && ppi <= l.to);
+  // The widths of texts that the first frame was laid out by, where the device draws with
+  // fonts of the metrics it was laid out with; else none.
+  function firstFrameWidths(frame) {
+    const measured = JSON.parse(frame.getAttribute("data-vcl-measured"));
     const near = (a, b) => Math.abs(a - b) < 0.002;
-    const sameFonts = written.fonts.every(font => {
+    const sameFonts = measured.fonts.every(font => {
       const box = fontBox(font.family, font.bold, font.italic);
       return near(box.ascent, font.ascent) && near(box.descent, font.descent);
     });
-    return layout && sameFonts ? { geometry: layout.geometry, widths: written.widths } : null;
+    return sameFonts ? measured.widths : [];
   }
 
-  // Lays the page's first frame out at the page's ratio, and shows it; where it has no layout
-  // for the page, it stays unseen until the program draws the window.
-  function placeFirstFrame(document, ratio) {
-    const frame = document.querySelector("[data-vcl-layouts]");
+  // The page's first frame, which its own style sheet lays out for the page's density and
+  // shows: its texts' widths are kept for the program to lay its window out by, and it is
+  // focused as the window is when first shown. Where the device's fonts differ, the frame
+  // stays as it was painted, near enough, and the program lays its window out by the fonts
+  // it measures once it is up.
+  function takeFirstFrame(document) {
+    const frame = document.querySelector("[data-vcl-measured]");
     if (!frame)
       return;
-    // Its looks are written beside its elements, and given them here.
-    for (const element of frame.querySelectorAll("[data-vcl-style]")) {
-      applyStyle(element, element.getAttribute("data-vcl-style"));
-      element.removeAttribute("data-vcl-style");
-    }
-    const layout = firstFrameLayout(frame, ratio);
-    if (!layout)
-      return;
-    for (const measured of layout.widths)
+    for (const measured of firstFrameWidths(frame))
       frameWidths.set(textKey(measured[0], measured[1], measured[2], measured[3]), measured[4]);
-    for (const name in layout.geometry)
-      place(frame.querySelector('[data-vcl-name="' + name + '"]'), layout.geometry[name], ratio);
-    frame.classList.add("vcl-placed");
-    // Focused as the window is when first shown, once painted, while the program is on its way:
-    // setting up a text area for the keyboard is the slowest part of the window's start.
+    // Focused once painted, while the program is on its way: setting up a text area for the
+    // keyboard is the slowest part of the window's start. A frame that its sheet shows not at
+    // this density takes no focus.
     const focused = frame.getAttribute("data-vcl-focus");
     if (focused)
       requestAnimationFrame(() => setTimeout(function () {
         const control = frame.querySelector('[data-vcl-name="' + focused + '"]');
-        if (frame.classList.contains("vcl-first-frame") && document.activeElement == document.body && control)
+        if (frame.classList.contains("vcl-first-frame") && document.activeElement == document.body && control &&
+            control.getClientRects().length)
           focus(control);
       }));
   }
 
-  return { ratio, pixelsPerInch, fontStack, fontBox, textKey, textWidth, focus, configure, makeElement, makeWindow, place, placeFirstFrame };
+  return { ratio, pixelsPerInch, fontStack, fontBox, textKey, textWidth, focus, configure, makeElement, makeWindow, place, takeFirstFrame };
 })();
 
 if (typeof document != "undefined")
-  VclPage.placeFirstFrame(document, VclPage.ratio());
+  VclPage.takeFirstFrame(document);
