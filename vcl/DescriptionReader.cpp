@@ -63,8 +63,8 @@ void ReadDescription(const TDescriptionObject& Root, std::string_view Source,
         Reading.EndObject(control);
     }
     for (const TPublishedField& field : Form.Fields)
-        if (std::ranges::find(Root.Children, field.Name, &TDescriptionObject::Name) ==
-            Root.Children.end())
+        if (std::none_of(Root.Children.begin(), Root.Children.end(),
+                         [&](const TDescriptionObject& c) { return c.Name == field.Name; }))
             FailReading(Source, Root.Line,
                         FieldOf(Form, field) + " needs a " + std::string(field.ClassName) +
                             " named " + std::string(field.Name) + ", and the description has none");

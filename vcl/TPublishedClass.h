@@ -28,7 +28,7 @@ public:
             throw std::logic_error(std::string(Table.ClassName) + " publishes no field " +
                                    std::string(Name) + " of class " +
                                    std::string(TFieldClass::StaticClassName));
-        fields.push_back({Name, [Member](TComponent& Form, TComponent& Component) {
+        fields.push_back({std::string(Name), [Member](TComponent& Form, TComponent& Component) {
                               static_cast<TFormClass&>(Form).*Member =
                                   &dynamic_cast<TFieldClass&>(Component);
                           }});
@@ -40,7 +40,7 @@ public:
         if (!Table.HasMethod(Name))
             throw std::logic_error(std::string(Table.ClassName) + " publishes no method " +
                                    std::string(Name));
-        methods.push_back({Name, [Member](TComponent& Form) -> TNotifyEvent {
+        methods.push_back({std::string(Name), [Member](TComponent& Form) -> TNotifyEvent {
                                auto& form = static_cast<TFormClass&>(Form);
                                return [&form, Member](TObject* Sender) { (form.*Member)(Sender); };
                            }});
@@ -56,11 +56,11 @@ public:
 
 private:
     struct TFieldBinding {
-        std::string_view Name;
+        std::string Name;
         std::function<void(TComponent& Form, TComponent& Component)> Assign;
     };
     struct TMethodBinding {
-        std::string_view Name;
+        std::string Name;
         std::function<TNotifyEvent(TComponent& Form)> Bind;
     };
     std::vector<TFieldBinding> fields;

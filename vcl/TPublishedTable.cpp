@@ -5,12 +5,13 @@
 namespace vcl {
 
 const TPublishedField* TPublishedTable::FindField(std::string_view Name) const {
-    const auto found = std::ranges::find(Fields, Name, &TPublishedField::Name);
+    const auto found = std::find_if(Fields.begin(), Fields.end(),
+                                    [Name](const TPublishedField& f) { return f.Name == Name; });
     return found == Fields.end() ? nullptr : &*found;
 }
 
 bool TPublishedTable::HasMethod(std::string_view Name) const {
-    return std::ranges::find(Methods, Name) != Methods.end();
+    return std::find(Methods.begin(), Methods.end(), Name) != Methods.end();
 }
 
 } // namespace vcl
