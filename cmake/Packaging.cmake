@@ -46,21 +46,9 @@ else()
     add_custom_target(compressed_documents ALL DEPENDS ${manual_page} ${changelog})
     install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     install(FILES ${changelog} res/linux/debian/copyright DESTINATION ${doc})
-    # lintian takes some bytes of the program's instructions for a misspelt word: which, the
-    # compiler and the processor decide.
-    set(overrides res/linux/debian/lintian-overrides)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 16 AND
-       CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|i[3-6]86)$")
-        list(APPEND overrides res/linux/debian/lintian-overrides-x86-gcc15)
-    endif()
-    set(lintian_overrides "")
-    foreach(file ${overrides})
-        file(READ ${file} lines)
-        string(APPEND lintian_overrides "${lines}")
-        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-    endforeach()
-    file(WRITE ${CMAKE_BINARY_DIR}/lintian-overrides "${lintian_overrides}")
-    install(FILES ${CMAKE_BINARY_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    # The package adds the override for the word lintian finds in the program's instructions
+    # where it finds it (DebianSpellingOverrides.cmake).
+    install(FILES res/linux/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME quorvane)
     install(FILES res/linux/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES res/linux/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -73,7 +61,9 @@ else()
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
     set(CPACK_QUORVANE_STRIP ${CMAKE_STRIP})
-    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianStrip.cmake)
+    set(CPACK_QUORVANE_NAM_OVERRIDE ${PROJECT_SOURCE_DIR}/res/linux/debian/lintian-overrides-nam)
+    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianStrip.cmake
+        ${PROJECT_SOURCE_DIR}/cmake/DebianSpellingOverrides.cmake)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     # The window is laid out for Arial; Liberation Sans has its metrics.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)

@@ -97,6 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                "SolveBtnClicx"},
         Damage{"AFieldsControlRenamed",
                "object SolveBtn:", "object SolveBtx:", "needs a TButton named SolveBtn"},
+        Damage{"AFieldsControlOfAnotherClass", "object SolveBtn: TButton",
+               "object SolveBtn: TStaticText",
+               "SolveBtn is a TStaticText, but TForm1::SolveBtn is a TButton"},
+        Damage{"TheFormsClass", "object Form1: TForm1", "object Form1: TForm",
+               "line 1: the description is of a TForm, but the form is a TForm1"},
+        Damage{"AControlThatNoFieldTakes",
+               "  object SolveBtn:", "  object Note: TStaticText\n  end\n  object SolveBtn:", ""},
         Damage{"ANumberMadeAWord", "ClientWidth = 888", "ClientWidth = 8x8", "line 7"},
         Damage{"AnUnendedString", "'The Quorvane Problem'", "'The Quorvane Problem", "line 5"}),
     [](const testing::TestParamInfo<Damage>& param) { return param.param.label; });

@@ -18,10 +18,14 @@ public:
             throw Exception(ClickFailure);
     }
 
+    static constexpr TPublishedField PublishedFields[]{{"Memo1", "TMemo"}, {"Button1", "TButton"}};
+    static constexpr std::string_view PublishedMethods[]{"Button1Click"};
+    static constexpr TPublishedTable PublishedTable{"TTestForm", PublishedFields, PublishedMethods};
+
     using TForm::TForm;
     const TPublishedClass& Published() const override {
         static const TPublishedClass published =
-            TPublishedClass("TTestForm")
+            TPublishedClass(PublishedTable)
                 .Field("Memo1", &TTestForm::Memo1)
                 .Field("Button1", &TTestForm::Button1)
                 .Method("Button1Click", &TTestForm::Button1Click);

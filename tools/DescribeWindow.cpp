@@ -1,4 +1,5 @@
-// Prints a window description as the program reads it, in JSON (see DescriptionJson.h):
+// Prints a window description as the program reads it, as TForm1's, in JSON (see
+// DescriptionJson.h):
 //
 //   describe-window FILE
 //
@@ -6,6 +7,7 @@
 // and exit status 1.
 
 #include "DescriptionJson.h"
+#include "U_QuorvanePublished.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,8 +48,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::string json =
-            DescriptionJson(vcl::ParseDescription(FileText(argv[1]), argv[1]), argv[1]);
+        const std::string json = DescriptionJson(vcl::ParseDescription(FileText(argv[1]), argv[1]),
+                                                 argv[1], TForm1Published);
         if (std::fputs(json.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
             throw std::runtime_error(std::string("cannot write: ") + std::strerror(errno));
     } catch (const std::exception& error) {

@@ -134,8 +134,9 @@ private:
 
 } // namespace
 
-std::string DescriptionJson(const vcl::TDescriptionObject& Root, std::string_view Source) {
+std::string DescriptionJson(const vcl::TDescriptionObject& Root, std::string_view Source,
+                            const vcl::TPublishedTable& Form) {
     TJsonReading reading;
-    vcl::ReadDescription(Root, Source, reading);
+    vcl::ReadDescription(Root, Source, Form, reading);
     return reading.root.Json("") + "\n";
 }

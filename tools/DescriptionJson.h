@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Description.h"
+#include "TPublishedTable.h"
 
 #include <string>
 #include <string_view>
@@ -10,5 +11,6 @@
 // value it is left with. A value is a number, a text (in UTF-8), a list of texts, true or
 // false, {"identifier": NAME}, {"set": [NAME, ...]}, or for a colour {"red", "green", "blue"}
 // or {"system": NAME}. Throws vcl::EReadError, naming Source and the line, for a description
-// that the program refuses.
-std::string DescriptionJson(const vcl::TDescriptionObject& Root, std::string_view Source);
+// that the program refuses as the one of the form class that Form publishes.
+std::string DescriptionJson(const vcl::TDescriptionObject& Root, std::string_view Source,
+                            const vcl::TPublishedTable& Form);

@@ -1,5 +1,7 @@
 #include "U_Quorvane.h"
 
+#include "U_QuorvanePublished.h"
+
 #include "EntryCodeCount.h"
 #include "ResultMessage.h"
 
@@ -7,7 +9,7 @@ TForm1* Form1 = nullptr;
 
 const TPublishedClass& TForm1::Published() const {
     static const TPublishedClass published =
-        TPublishedClass("TForm1")
+        TPublishedClass(TForm1Published)
             .Field("StaticText1", &TForm1::StaticText1)
             .Field("Memo1", &TForm1::Memo1)
             .Field("Memo2", &TForm1::Memo2)

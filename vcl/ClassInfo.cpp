@@ -50,8 +50,10 @@ constexpr std::array<TPropertyInfo, 19> ControlProperties{{
     Field<&TControl::TabStop, BooleanValue>("TabStop"),
     Field<&TControl::Visible, BooleanValue>("Visible"),
     Field<&TControl::AccessibleName, StringValue>("AccessibleName"),
-    // The handler's name is read here; the form's class binds it.
-    {"OnClick", pkValue, [](const TDescriptionValue& Value) { (void)IdentifierValue(Value); },
+    {"OnClick", pkValue,
+     [](const TDescriptionValue& Value, const TPublishedTable& Form) {
+         (void)HandlerName(Value, Form);
+     },
      [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding& Form) {
          As<TControl>(Component).OnClick = EventValue(Value, Form);
      }},

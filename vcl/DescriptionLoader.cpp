@@ -18,10 +18,6 @@ public:
 
     void BeginObject(const TDescriptionObject& Object, const TClassInfo&) override {
         if (&Object == root) {
-            if (Object.ClassName != form.ClassName())
-                FailReading(source, Object.Line,
-                            "the description is of a " + Object.ClassName + ", but the form is a " +
-                                std::string(form.ClassName()));
             form.Name = Object.Name;
             component = &form;
             return;
@@ -41,27 +37,15 @@ public:
     }
 
     void EndObject(const TDescriptionObject& Object) override {
-        if (&Object == root) {
-            for (const TPublishedClass::TField& field : published.Fields())
-                if (!form.FindComponent(field.Name))
-                    FailReading(source, Object.Line,
-                                published.ClassName + "::" + field.Name + " needs a " +
-                                    std::string(field.ClassName) + " named " + field.Name +
-                                    ", and the description has none");
+        if (&Object == root)
             return;
-        }
         component->Loaded();
-        if (const TPublishedClass::TField* field = published.FindField(Object.Name))
-            if (!field->Assign(form, component))
-                FailReading(source, Object.Line,
-                            Object.Name + " is a " + Object.ClassName + ", but " +
-                                published.ClassName + "::" + field->Name + " is a " +
-                                std::string(field->ClassName));
+        published.Assign(Object.Name, form, *component);
     }
 
     void Load(const TDescriptionObject& Root) {
         root = &Root;
-        ReadDescription(Root, source, *this);
+        ReadDescription(Root, source, published.Table, *this);
     }
 
 private:

@@ -15,10 +15,11 @@ struct TComponentClass {
     TComponent* (*Create)(TComponent* Owner);
 };
 
-// Turns a parsed description, read as ReadDescription reads it, into the form's components:
-// creates each by its class name among Classes, hands it to the form as its parent (SetParentComponent), sets its
-// properties and tells it it is loaded (Loaded), binds its events to the handlers that the
-// form's class publishes (Published) and fills the form's fields, all by name. Throws
+// Turns a parsed description, read as ReadDescription reads it against the form class's
+// published table, into the form's components: creates each by its class name among Classes,
+// hands it to the form as its parent (SetParentComponent), sets its properties and tells it
+// it is loaded (Loaded), binds its events to the handlers that the form's class publishes
+// (Published) and fills the form's fields, all by name. Throws
 // EReadError naming the line and the problem; components made before the error stay with
 // the form for the caller to free.
 void LoadDescription(TComponent& Form, const TPublishedClass& Published,

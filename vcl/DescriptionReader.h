@@ -2,6 +2,7 @@
 
 #include "ClassInfo.h"
 #include "Description.h"
+#include "TPublishedTable.h"
 
 #include <string>
 #include <string_view>
@@ -20,12 +21,14 @@ public:
     virtual void EndObject(const TDescriptionObject& Object) = 0;
 };
 
-// Reads a parsed description as the program does: its root a form (FormClassInfo) holding
-// controls of the classes a description may create (ControlClassInfos), each named once,
-// none inside another, each property one that its class has, and its value one that the
-// property takes. Throws EReadError naming Source, the line and the problem.
+// Reads a parsed description as the program does: its root a form (FormClassInfo) of the
+// class that Form publishes, holding controls of the classes a description may create
+// (ControlClassInfos), each named once, none inside another, one for each of Form's fields
+// and of its class; each property one that its class has, and its value one that the property
+// takes, an event's the name of one of Form's handlers. Throws EReadError naming Source, the
+// line and the problem.
 void ReadDescription(const TDescriptionObject& Root, std::string_view Source,
-                     TDescriptionReading& Reading);
+                     const TPublishedTable& Form, TDescriptionReading& Reading);
 
 // The error for a problem at Line of the description Source.
 [[noreturn]] void FailReading(std::string_view Source, int Line, const std::string& Problem);

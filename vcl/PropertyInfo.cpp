@@ -13,12 +13,15 @@ const TPropertyInfo* FindPropertyIn(std::span<const TPropertyInfo> Properties,
     return found == Properties.end() ? nullptr : &*found;
 }
 
-TNotifyEvent EventValue(const TDescriptionValue& Value, const TFormBinding& Form) {
+const std::string& HandlerName(const TDescriptionValue& Value, const TPublishedTable& Form) {
     const std::string& name = IdentifierValue(Value);
-    TNotifyEvent handler = Form.Published.Handler(name, Form.Form);
-    if (!handler)
-        throw EPropertyValueError(Form.Published.ClassName + " has no handler " + name);
-    return handler;
+    if (!Form.HasMethod(name))
+        throw EPropertyValueError(std::string(Form.ClassName) + " has no handler " + name);
+    return name;
+}
+
+TNotifyEvent EventValue(const TDescriptionValue& Value, const TFormBinding& Form) {
+    return Form.Published.Handler(IdentifierValue(Value), Form.Form);
 }
 
 } // namespace vcl

@@ -11,6 +11,7 @@ namespace vcl {
 
 class TComponent;
 class TPublishedClass;
+struct TPublishedTable;
 
 // The form a description is loaded into, as its events bind to it: the form itself and
 // what its class publishes.
@@ -24,23 +25,25 @@ struct TFormBinding {
 enum class TPropertyKind : std::uint8_t { pkValue, pkBoolean, pkColor };
 using enum TPropertyKind;
 
-// A property that a window description may set: its name, what its value is, how to read a
-// value as it takes it, and how to assign one to a component. Check and Assign throw
-// EPropertyValueError when the value does not fit (Check leaves an event's handler, which
-// only the form's class knows, to Assign); Form is the form being loaded, whose handlers
-// events are bound to.
+// A property that a window description may set: its name, what its value is, how to check a
+// value against what it takes, and how to assign one to a component. Check throws
+// EPropertyValueError when the value does not fit; Form is what the form's class publishes,
+// whose handlers an event may name. Assign is given a value that Check took, and the form
+// being loaded, whose handlers events are bound to.
 struct TPropertyInfo {
     std::string_view Name;
     TPropertyKind Kind;
-    void (*Check)(const TDescriptionValue& Value);
+    void (*Check)(const TDescriptionValue& Value, const TPublishedTable& Form);
     void (*Assign)(TComponent& Component, const TDescriptionValue& Value, const TFormBinding& Form);
 };
 
 const TPropertyInfo* FindPropertyIn(std::span<const TPropertyInfo> Properties,
                                     std::string_view Name);
 
-// Binds an event to the handler of that name that the form's class publishes; throws
-// EPropertyValueError when it has none.
+// The name of a handler that the form's class publishes; throws EPropertyValueError when it
+// has none of that name.
+const std::string& HandlerName(const TDescriptionValue& Value, const TPublishedTable& Form);
+// Binds an event to the handler of that name, which HandlerName took.
 TNotifyEvent EventValue(const TDescriptionValue& Value, const TFormBinding& Form);
 
 // Casts a component to the class that declared the property being assigned.
@@ -60,7 +63,8 @@ template <> inline constexpr TPropertyKind KindOfReader<ColorValue> = pkColor;
 
 // A property whose value Reader reads, and that Store puts into the component.
 template <auto Reader, auto Store> constexpr TPropertyInfo ReadProperty(std::string_view Name) {
-    return {Name, KindOfReader<Reader>, [](const TDescriptionValue& Value) { (void)Reader(Value); },
+    return {Name, KindOfReader<Reader>,
+            [](const TDescriptionValue& Value, const TPublishedTable&) { (void)Reader(Value); },
             [](TComponent& Component, const TDescriptionValue& Value, const TFormBinding&) {
                 Store(Component, Reader(Value));
             }};

@@ -22,7 +22,7 @@ public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 
-    std::string_view ClassName() const override { return Published().ClassName; }
+    std::string_view ClassName() const override { return Published().Table.ClassName; }
     virtual const TPublishedClass& Published() const = 0;
 
     std::string Caption;

@@ -4,16 +4,27 @@
 
 namespace vcl {
 
-const TPublishedClass::TField* TPublishedClass::FindField(std::string_view Name) const {
+void TPublishedClass::Assign(std::string_view Name, TComponent& Form, TComponent& Component) const {
+    if (!Table.FindField(Name))
+        return;
     const auto found = std::find_if(fields.begin(), fields.end(),
-                                    [Name](const TField& field) { return field.Name == Name; });
-    return found == fields.end() ? nullptr : &*found;
+                                    [Name](const TFieldBinding& f) { return f.Name == Name; });
+    if (found == fields.end())
+        FailUnbound(Name);
+    found->Assign(Form, Component);
 }
 
 TNotifyEvent TPublishedClass::Handler(std::string_view Name, TComponent& Form) const {
     const auto found = std::find_if(methods.begin(), methods.end(),
-                                    [Name](const TMethod& method) { return method.Name == Name; });
-    return found == methods.end() ? TNotifyEvent{} : found->Bind(Form);
+                                    [Name](const TMethodBinding& m) { return m.Name == Name; });
+    if (found == methods.end())
+        FailUnbound(Name);
+    return found->Bind(Form);
+}
+
+void TPublishedClass::FailUnbound(std::string_view Name) const {
+    throw std::logic_error(std::string(Table.ClassName) + " publishes " + std::string(Name) +
+                           " but binds no member to it");
 }
 
 } // namespace vcl

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "TObject.h"
+#include "TPublishedTable.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,56 +13,60 @@ namespace vcl {
 
 class TComponent;
 
-// What a form class publishes to its window description: its class name, the fields that
-// receive the components the description creates, and the handlers its events bind to,
-// all by name.
+// A form class's published table bound to its members: the fields that receive the
+// components its description creates, and the handlers its events bind to, each by the name
+// the table gives it. A member bound to a name the table lacks, or a field of another class
+// than the table's, is a fault of the form's code and throws std::logic_error.
 class TPublishedClass {
 public:
-    struct TField {
-        std::string Name;
-        std::string_view ClassName;
-        // Stores Component in the field; false if it is not of the field's class.
-        std::function<bool(TComponent& Form, TComponent* Component)> Assign;
-    };
-
-    explicit TPublishedClass(std::string AClassName) : ClassName(std::move(AClassName)) {}
+    explicit TPublishedClass(const TPublishedTable& ATable) : Table(ATable) {}
 
     template <class TFormClass, class TFieldClass>
-    TPublishedClass& Field(std::string Name, TFieldClass* TFormClass::*Member) {
-        fields.push_back({std::move(Name), TFieldClass::StaticClassName,
-                          [Member](TComponent& Form, TComponent* Component) {
-                              auto* typed = dynamic_cast<TFieldClass*>(Component);
-                              if (!typed)
-                                  return false;
-                              static_cast<TFormClass&>(Form).*Member = typed;
-                              return true;
+    TPublishedClass& Field(std::string_view Name, TFieldClass* TFormClass::*Member) {
+        const TPublishedField* field = Table.FindField(Name);
+        if (!field || field->ClassName != TFieldClass::StaticClassName)
+            throw std::logic_error(std::string(Table.ClassName) + " publishes no field " +
+                                   std::string(Name) + " of class " +
+                                   std::string(TFieldClass::StaticClassName));
+        fields.push_back({std::string(Name), [Member](TComponent& Form, TComponent& Component) {
+                              static_cast<TFormClass&>(Form).*Member =
+                                  &dynamic_cast<TFieldClass&>(Component);
                           }});
         return *this;
     }
 
     template <class TFormClass>
-    TPublishedClass& Method(std::string Name, void (TFormClass::*Member)(TObject*)) {
-        methods.push_back({std::move(Name), [Member](TComponent& Form) -> TNotifyEvent {
+    TPublishedClass& Method(std::string_view Name, void (TFormClass::*Member)(TObject*)) {
+        if (!Table.HasMethod(Name))
+            throw std::logic_error(std::string(Table.ClassName) + " publishes no method " +
+                                   std::string(Name));
+        methods.push_back({std::string(Name), [Member](TComponent& Form) -> TNotifyEvent {
                                auto& form = static_cast<TFormClass&>(Form);
                                return [&form, Member](TObject* Sender) { (form.*Member)(Sender); };
                            }});
         return *this;
     }
 
-    const std::string ClassName;
+    const TPublishedTable& Table;
 
-    const std::vector<TField>& Fields() const { return fields; }
-    const TField* FindField(std::string_view Name) const;
-    // The handler named Name bound to Form, or an empty event if there is none.
+    // Stores Component in Form's field named Name, if the table has one.
+    void Assign(std::string_view Name, TComponent& Form, TComponent& Component) const;
+    // The handler named Name, which the table has, bound to Form.
     TNotifyEvent Handler(std::string_view Name, TComponent& Form) const;
 
 private:
-    struct TMethod {
+    struct TFieldBinding {
+        std::string Name;
+        std::function<void(TComponent& Form, TComponent& Component)> Assign;
+    };
+    struct TMethodBinding {
         std::string Name;
         std::function<TNotifyEvent(TComponent& Form)> Bind;
     };
-    std::vector<TField> fields;
-    std::vector<TMethod> methods;
+    std::vector<TFieldBinding> fields;
+    std::vector<TMethodBinding> methods;
+
+    [[noreturn]] void FailUnbound(std::string_view Name) const;
 };
 
 } // namespace vcl

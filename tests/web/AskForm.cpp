@@ -14,10 +14,14 @@ public:
         Reply->Visible = true;
     }
 
+    static constexpr TPublishedField PublishedFields[]{{"AskBtn", "TButton"}, {"Reply", "TMemo"}};
+    static constexpr std::string_view PublishedMethods[]{"AnswerWanted"};
+    static constexpr TPublishedTable PublishedTable{"TAskForm", PublishedFields, PublishedMethods};
+
     using TForm::TForm;
     const TPublishedClass& Published() const override {
         static const TPublishedClass published =
-            TPublishedClass("TAskForm")
+            TPublishedClass(PublishedTable)
                 .Field("AskBtn", &TAskForm::AskBtn)
                 .Field("Reply", &TAskForm::Reply)
                 .Method("AnswerWanted", &TAskForm::AnswerWanted);
