@@ -1,12 +1,13 @@
 // What a newcomer does first: clones the project and runs scripts/serve-web in that fresh
-// clone, with nothing built before; the page it serves must start and solve in Chromium.
+// clone, with nothing built before; the page it serves must start and solve in Chromium, as
+// soon as its address is printed. A port it cannot serve on is refused, saying why.
 //
 //   node serve-web-test.mjs SOURCE_DIR
 //
 // SOURCE_DIR's last commit is cloned into a folder of its own, removed afterwards.
 
 import assert from "node:assert/strict";
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import net from "node:net";
 import os from "node:os";
@@ -48,17 +49,8 @@ try {
         server.once("exit", status => reject(new Error(`serve-web exited with ${status}`)));
     });
     assert.equal(address, `http://127.0.0.1:${port}/`);
-    // The server may print its address a moment before it listens.
-    for (let tries = 0; ; tries++) {
-        try {
-            await fetch(address);
-            break;
-        } catch (error) {
-            if (tries > 100)
-                throw error;
-            await new Promise(done => setTimeout(done, 100));
-        }
-    }
+    // The address is printed once the server listens: it answers at once.
+    assert.equal((await fetch(address)).status, 200);
     const browser = await launch("chromium");
     try {
         const tab = await browser.newTab({ width: 1500, height: 1100 });
@@ -70,6 +62,19 @@ try {
         console.log("ok: the page that serve-web serves from a fresh clone starts and solves");
     } finally {
         await browser.close();
+    }
+    // A port it cannot serve on, taken or none, is refused with a line saying why.
+    const refusals = [
+        { port: "http", says: /'http' is not a port from 1 to 65535/ },
+        { port: "65536", says: /'65536' is not a port from 1 to 65535/ },
+        { port: String(port), says: new RegExp(`cannot serve on 127\\.0\\.0\\.1:${port}: Address already in use`) },
+    ];
+    for (const { port: given, says } of refusals) {
+        const refused = spawnSync("nice", ["-n", "10", path.join(clone, "scripts", "serve-web"), given],
+                                  { encoding: "utf8" });
+        assert.equal(refused.status, 1, `serve-web ${given}: ${refused.stderr}`);
+        assert.match(refused.stderr, says);
+        console.log(`ok: serve-web ${given} refused: ${refused.stderr.trim().split("\n").at(-1)}`);
     }
 } catch (error) {
     failed = true;
