@@ -343,11 +343,13 @@ function webDriverTab(session) {
         script: `const done = arguments[0];
                  Promise.resolve().then(() => ${call(fn, args)})
                      .then(value => done({ value: value === undefined ? null : value }),
-                           error => done({ error: String(error && error.stack || error) }));`,
+                           error => done({ thrown: String(error) + (error && error.stack ? "\n" + error.stack : "") }));`,
         args: [],
     }).then(answer => {
-        if (answer.error)
-            throw new Error(answer.error);
+        // Not as "error", which would read as WebDriver's own error and lose the message to
+        // WebKit's stack, which names no function.
+        if (answer.thrown)
+            throw new Error(answer.thrown);
         return answer.value;
     });
     const keys = (...actions) => session("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
