@@ -29,7 +29,7 @@ public:
     TPublishedClass& Field(std::string Name, TFieldClass* TFormClass::*Member) {
         fields.push_back({std::move(Name), TFieldClass::StaticClassName,
                           [Member](TComponent& Form, TComponent* Component) {
-                              auto* typed = dynamic_cast<TFieldClass*>(Component);
+                              auto* typed = ObjectAs<TFieldClass>(Component);
                               if (!typed)
                                   return false;
                               static_cast<TFormClass&>(Form).*Member = typed;
