@@ -57,7 +57,7 @@ void TFormDesign::Restore(TControl& Form, TFormMetrics& Metrics) const {
 }
 
 void ScaleForm(TControl& Form, TFormMetrics& Metrics, int DisplayPixelsPerInch,
-               const TTextHeightOf& TextHeightOf) {
+               TTextHeightOf TextHeightOf) {
     const TScaleRatio ratio =
         ScaleFormMetrics(Metrics, Form.Font, DisplayPixelsPerInch, TextHeightOf);
     for (TComponent* component : Form.Components()) {
@@ -75,7 +75,7 @@ void ScaleForm(TControl& Form, TFormMetrics& Metrics, int DisplayPixelsPerInch,
     }
 }
 
-void AdjustAutoSizes(TControl& Form, const TTextHeightOf& HeightOf) {
+void AdjustAutoSizes(TControl& Form, TTextHeightOf HeightOf) {
     for (TComponent* component : Form.Components())
         if (auto* control = ObjectAs<TControl>(component); control && control->AutoSized())
             control->Height = HeightOf(control->Font);
