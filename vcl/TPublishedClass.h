@@ -1,10 +1,11 @@
 #pragma once
 
+#include "MemberTraits.h"
 #include "TObject.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vcl {
@@ -20,29 +21,32 @@ public:
         std::string Name;
         std::string_view ClassName;
         // Stores Component in the field; false if it is not of the field's class.
-        std::function<bool(TComponent& Form, TComponent* Component)> Assign;
+        bool (*Assign)(TComponent& Form, TComponent* Component);
     };
 
     explicit TPublishedClass(std::string AClassName) : ClassName(std::move(AClassName)) {}
 
-    template <class TFormClass, class TFieldClass>
-    TPublishedClass& Field(std::string Name, TFieldClass* TFormClass::*Member) {
+    // The field and the handler are template arguments, so that each is stored and bound by
+    // a plain function of its own, with no std::function to carry the member.
+    template <auto Member> TPublishedClass& Field(std::string Name) {
+        using TMember = TMemberTraits<decltype(Member)>;
+        using TFieldClass = std::remove_pointer_t<typename TMember::Type>;
         fields.push_back({std::move(Name), TFieldClass::StaticClassName,
-                          [Member](TComponent& Form, TComponent* Component) {
+                          [](TComponent& Form, TComponent* Component) {
                               auto* typed = ObjectAs<TFieldClass>(Component);
                               if (!typed)
                                   return false;
-                              static_cast<TFormClass&>(Form).*Member = typed;
+                              static_cast<typename TMember::Class&>(Form).*Member = typed;
                               return true;
                           }});
         return *this;
     }
 
-    template <class TFormClass>
-    TPublishedClass& Method(std::string Name, void (TFormClass::*Member)(TObject*)) {
-        methods.push_back({std::move(Name), [Member](TComponent& Form) -> TNotifyEvent {
+    template <auto Member> TPublishedClass& Method(std::string Name) {
+        using TFormClass = typename TMemberTraits<decltype(Member)>::Class;
+        methods.push_back({std::move(Name), [](TComponent& Form) -> TNotifyEvent {
                                auto& form = static_cast<TFormClass&>(Form);
-                               return [&form, Member](TObject* Sender) { (form.*Member)(Sender); };
+                               return [&form](TObject* Sender) { (form.*Member)(Sender); };
                            }});
         return *this;
     }
@@ -57,7 +61,7 @@ public:
 private:
     struct TMethod {
         std::string Name;
-        std::function<TNotifyEvent(TComponent& Form)> Bind;
+        TNotifyEvent (*Bind)(TComponent& Form);
     };
     std::vector<TField> fields;
     std::vector<TMethod> methods;
