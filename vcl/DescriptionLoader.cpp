@@ -45,9 +45,9 @@ public:
             for (const TPublishedClass::TField& field : published.Fields())
                 if (!form.FindComponent(field.Name))
                     FailReading(source, Object.Line,
-                                published.ClassName + "::" + field.Name + " needs a " +
-                                    std::string(field.ClassName) + " named " + field.Name +
-                                    ", and the description has none");
+                                published.ClassName + "::" + std::string(field.Name) + " needs a " +
+                                    std::string(field.ClassName) + " named " +
+                                    std::string(field.Name) + ", and the description has none");
             return;
         }
         component->Loaded();
@@ -55,7 +55,7 @@ public:
             if (!field->Assign(form, component))
                 FailReading(source, Object.Line,
                             Object.Name + " is a " + Object.ClassName + ", but " +
-                                published.ClassName + "::" + field->Name + " is a " +
+                                published.ClassName + "::" + std::string(field->Name) + " is a " +
                                 std::string(field->ClassName));
     }
 

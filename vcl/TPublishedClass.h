@@ -17,8 +17,9 @@ class TComponent;
 // all by name.
 class TPublishedClass {
 public:
+    // The names of fields and handlers, as the class's own, are the form's source's literals.
     struct TField {
-        std::string Name;
+        std::string_view Name;
         std::string_view ClassName;
         // Stores Component in the field; false if it is not of the field's class.
         bool (*Assign)(TComponent& Form, TComponent* Component);
@@ -28,23 +29,23 @@ public:
 
     // The field and the handler are template arguments, so that each is stored and bound by
     // a plain function of its own, with no std::function to carry the member.
-    template <auto Member> TPublishedClass& Field(std::string Name) {
+    template <auto Member> TPublishedClass& Field(std::string_view Name) {
         using TMember = TMemberTraits<decltype(Member)>;
         using TFieldClass = std::remove_pointer_t<typename TMember::Type>;
-        fields.push_back({std::move(Name), TFieldClass::StaticClassName,
-                          [](TComponent& Form, TComponent* Component) {
-                              auto* typed = ObjectAs<TFieldClass>(Component);
-                              if (!typed)
-                                  return false;
-                              static_cast<typename TMember::Class&>(Form).*Member = typed;
-                              return true;
-                          }});
+        fields.push_back(
+            {Name, TFieldClass::StaticClassName, [](TComponent& Form, TComponent* Component) {
+                 auto* typed = ObjectAs<TFieldClass>(Component);
+                 if (!typed)
+                     return false;
+                 static_cast<typename TMember::Class&>(Form).*Member = typed;
+                 return true;
+             }});
         return *this;
     }
 
-    template <auto Member> TPublishedClass& Method(std::string Name) {
+    template <auto Member> TPublishedClass& Method(std::string_view Name) {
         using TFormClass = typename TMemberTraits<decltype(Member)>::Class;
-        methods.push_back({std::move(Name), [](TComponent& Form) -> TNotifyEvent {
+        methods.push_back({Name, [](TComponent& Form) -> TNotifyEvent {
                                auto& form = static_cast<TFormClass&>(Form);
                                return [&form](TObject* Sender) { (form.*Member)(Sender); };
                            }});
@@ -60,7 +61,7 @@ public:
 
 private:
     struct TMethod {
-        std::string Name;
+        std::string_view Name;
         TNotifyEvent (*Bind)(TComponent& Form);
     };
     std::vector<TField> fields;
