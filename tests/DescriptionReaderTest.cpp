@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -125,6 +127,98 @@ INSTANTIATE_TEST_SUITE_P(
         ContinuedText{"TabsAndWindowsLineBreaks", "'c'\t\r\n\t+ #100\r\n\t+ 'e'", "cde"},
         ContinuedText{"CodesAtTheStartOfTheNextLine", "#72#105\n    + #33", "Hi!"}),
     [](const testing::TestParamInfo<ContinuedText>& param) { return param.param.label; });
+
+struct WrittenNumber {
+    const char* label;
+    std::string written;
+    std::optional<std::int32_t> value; // none: refused as too large
+};
+
+[[maybe_unused]] void PrintTo(const WrittenNumber& Case, std::ostream* Out) {
+    *Out << Case.written;
+}
+
+class WrittenNumberTest : public testing::TestWithParam<WrittenNumber> {};
+
+// A whole number is read as far as 32 bits go, on either side, and no further.
+TEST_P(WrittenNumberTest, IsReadOrRefused) {
+    const std::string text =
+        "object TestForm: TTestForm\n  Left = " + GetParam().written + "\nend\n";
+    if (const std::optional<std::int32_t> value = GetParam().value) {
+        const TDescriptionObject root = ParseDescription(text, "TEST");
+        ASSERT_EQ(root.Properties.size(), 1u);
+        EXPECT_EQ(root.Properties[0].Value, TDescriptionValue(*value));
+    } else {
+        std::string digits = GetParam().written;
+        if (digits.front() == '+')
+            digits.erase(0, 1);
+        try {
+            ParseDescription(text, "TEST");
+            ADD_FAILURE() << "read without an error";
+        } catch (const EReadError& error) {
+            EXPECT_STREQ(error.what(),
+                         ("TEST, line 2: the number " + digits + " is too large").c_str());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, WrittenNumberTest,
+    testing::Values(
+        WrittenNumber{"Zero", "0", 0}, WrittenNumber{"NegativeZero", "-0", 0},
+        WrittenNumber{"LeadingZeros", "007", 7}, WrittenNumber{"Plus", "+42", 42},
+        WrittenNumber{"Largest", "2147483647", std::numeric_limits<std::int32_t>::max()},
+        WrittenNumber{"Smallest", "-2147483648", std::numeric_limits<std::int32_t>::min()},
+        WrittenNumber{"PlusLargest", "+2147483647", std::numeric_limits<std::int32_t>::max()},
+        WrittenNumber{"OneAboveLargest", "2147483648", std::nullopt},
+        WrittenNumber{"OneBelowSmallest", "-2147483649", std::nullopt},
+        WrittenNumber{"PlusOneAboveLargest", "+2147483648", std::nullopt},
+        WrittenNumber{"TenTimesLargest", "21474836470", std::nullopt},
+        WrittenNumber{"LargestWithLeadingZeros", "0002147483647",
+                      std::numeric_limits<std::int32_t>::max()},
+        WrittenNumber{"FarTooLong", "99999999999999999999999", std::nullopt}),
+    [](const testing::TestParamInfo<WrittenNumber>& param) { return param.param.label; });
+
+struct CharacterCodeCase {
+    const char* label;
+    std::string written;
+    std::optional<char> character; // none: refused
+};
+
+[[maybe_unused]] void PrintTo(const CharacterCodeCase& Case, std::ostream* Out) {
+    *Out << Case.written;
+}
+
+class CharacterCodeTest : public testing::TestWithParam<CharacterCodeCase> {};
+
+// A character code is one byte, #1 to #255, however many leading zeros it is written with.
+TEST_P(CharacterCodeTest, IsOneByteOrRefused) {
+    const std::string text =
+        "object TestForm: TTestForm\n  Caption = " + GetParam().written + "\nend\n";
+    if (const std::optional<char> character = GetParam().character) {
+        const TDescriptionObject root = ParseDescription(text, "TEST");
+        ASSERT_EQ(root.Properties.size(), 1u);
+        EXPECT_EQ(root.Properties[0].Value, TDescriptionValue(std::string(1, *character)));
+    } else {
+        try {
+            ParseDescription(text, "TEST");
+            ADD_FAILURE() << "read without an error";
+        } catch (const EReadError& error) {
+            EXPECT_STREQ(error.what(), "TEST, line 2: a character code must be #1 to #255");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CharacterCodeTest,
+    testing::Values(CharacterCodeCase{"One", "#1", '\x01'}, CharacterCodeCase{"Quote", "#39", '\''},
+                    CharacterCodeCase{"Largest", "#255", '\xff'},
+                    CharacterCodeCase{"LeadingZeros", "#00065", 'A'},
+                    CharacterCodeCase{"Zero", "#0", std::nullopt},
+                    CharacterCodeCase{"OneAboveLargest", "#256", std::nullopt},
+                    CharacterCodeCase{"FarTooLarge", "#4294967361", std::nullopt},
+                    CharacterCodeCase{"NoDigits", "#", std::nullopt}),
+    [](const testing::TestParamInfo<CharacterCodeCase>& param) { return param.param.label; });
 
 struct BrokenDescription {
     const char* label;

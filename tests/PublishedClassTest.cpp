@@ -37,11 +37,11 @@ struct WrongBinding {
 TEST(PublishedClass, RefusesAMemberTheTableDoesNotPublish) {
     const WrongBinding cases[] = {
         {"a field the table lacks",
-         [](TPublishedClass& c) { c.Field("Memo1", &TBindingForm::Memo1); }},
+         [](TPublishedClass& c) { c.Field<&TBindingForm::Memo1>("Memo1"); }},
         {"a field of another class than the table's",
-         [](TPublishedClass& c) { c.Field("Button1", &TBindingForm::Memo1); }},
+         [](TPublishedClass& c) { c.Field<&TBindingForm::Memo1>("Button1"); }},
         {"a handler the table lacks",
-         [](TPublishedClass& c) { c.Method("Memo1Click", &TBindingForm::Button1Click); }},
+         [](TPublishedClass& c) { c.Method<&TBindingForm::Button1Click>("Memo1Click"); }},
     };
     for (const WrongBinding& binding : cases) {
         TPublishedClass published(TBindingForm::PublishedTable);

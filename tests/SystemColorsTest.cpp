@@ -1,5 +1,6 @@
 #include "core/SystemColors.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -13,6 +14,28 @@ TEST(ContrastRatio, FollowsTheWcagFormula) {
     EXPECT_DOUBLE_EQ(ContrastRatio(clBlue, clBlue), 1);
     EXPECT_NEAR(ContrastRatio(clBlue, clWhite), 8.59, 0.01);
     EXPECT_NEAR(ContrastRatio(RgbColor(118, 118, 118), clWhite), 4.54, 0.01);
+}
+
+// WCAG's relative luminance, worked out here with std::pow.
+double Luminance(int Red, int Green, int Blue) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(Red) + 0.7152 * linear(Green) + 0.0722 * linear(Blue);
+}
+
+TEST(ContrastRatio, TakesEveryLevelOfEveryChannelAlongTheSrgbCurve) {
+    for (int level = 0; level < 256; ++level) {
+        const int levels[][3] = {
+            {level, 0, 0}, {0, level, 0}, {0, 0, level}, {level, level, level}};
+        for (const auto& [red, green, blue] : levels) {
+            const double expected = (1 + 0.05) / (Luminance(red, green, blue) + 0.05);
+            EXPECT_NEAR(ContrastRatio(RgbColor(red, green, blue), clWhite), expected,
+                        expected * 1e-12)
+                << red << ", " << green << ", " << blue;
+        }
+    }
 }
 
 // The form's own pairs: text on the form, the pale panels, the blue footer on the form.

@@ -26,9 +26,9 @@ public:
     const TPublishedClass& Published() const override {
         static const TPublishedClass published =
             TPublishedClass(PublishedTable)
-                .Field("Memo1", &TTestForm::Memo1)
-                .Field("Button1", &TTestForm::Button1)
-                .Method("Button1Click", &TTestForm::Button1Click);
+                .Field<&TTestForm::Memo1>("Memo1")
+                .Field<&TTestForm::Button1>("Button1")
+                .Method<&TTestForm::Button1Click>("Button1Click");
         return published;
     }
 };

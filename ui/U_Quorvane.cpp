@@ -10,12 +10,12 @@ TForm1* Form1 = nullptr;
 const TPublishedClass& TForm1::Published() const {
     static const TPublishedClass published =
         TPublishedClass(TForm1Published)
-            .Field("StaticText1", &TForm1::StaticText1)
-            .Field("Memo1", &TForm1::Memo1)
-            .Field("Memo2", &TForm1::Memo2)
-            .Field("SolveBtn", &TForm1::SolveBtn)
-            .Method("StaticText1Click", &TForm1::StaticText1Click)
-            .Method("SolveBtnClick", &TForm1::SolveBtnClick);
+            .Field<&TForm1::StaticText1>("StaticText1")
+            .Field<&TForm1::Memo1>("Memo1")
+            .Field<&TForm1::Memo2>("Memo2")
+            .Field<&TForm1::SolveBtn>("SolveBtn")
+            .Method<&TForm1::StaticText1Click>("StaticText1Click")
+            .Method<&TForm1::SolveBtnClick>("SolveBtnClick");
     return published;
 }
 

@@ -3,7 +3,6 @@
 #include "Exceptions.h"
 
 #include <algorithm>
-#include <set>
 
 namespace vcl {
 
@@ -40,7 +39,8 @@ void ReadDescription(const TDescriptionObject& Root, std::string_view Source,
                         std::string(Form.ClassName));
     Reading.BeginObject(Root, FormClassInfo());
     ReadProperties(Root, FormClassInfo(), Source, Form, Reading);
-    std::set<std::string_view> names{Root.Name};
+    // A list: a window has few components, and a tree's code would outweigh them.
+    std::vector<std::string_view> names{Root.Name};
     const std::span<const TClassInfo* const> classes = ControlClassInfos();
     for (const TDescriptionObject& control : Root.Children) {
         const auto type = std::find_if(classes.begin(), classes.end(), [&](const TClassInfo* c) {
@@ -48,8 +48,9 @@ void ReadDescription(const TDescriptionObject& Root, std::string_view Source,
         });
         if (type == classes.end())
             FailReading(Source, control.Line, "unknown class " + control.ClassName);
-        if (!names.insert(control.Name).second)
+        if (std::find(names.begin(), names.end(), control.Name) != names.end())
             FailReading(Source, control.Line, "a second component named " + control.Name);
+        names.push_back(control.Name);
         if (!control.Children.empty())
             FailReading(Source, control.Children.front().Line,
                         "a " + control.ClassName + " cannot hold other controls");

@@ -43,7 +43,7 @@ bool LinesFit(const TMemo& Memo, const TFont& Font, const TTextMeasures& Measure
 TFormDesign::TFormDesign(const TControl& Form, const TFormMetrics& Metrics)
     : metrics(Metrics), font(Form.Font) {
     for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component))
+        if (auto* control = ObjectAs<TControl>(component))
             controls.push_back({control, BoundsOf(*control), control->Font});
 }
 
@@ -57,11 +57,11 @@ void TFormDesign::Restore(TControl& Form, TFormMetrics& Metrics) const {
 }
 
 void ScaleForm(TControl& Form, TFormMetrics& Metrics, int DisplayPixelsPerInch,
-               const TTextHeightOf& TextHeightOf) {
+               TTextHeightOf TextHeightOf) {
     const TScaleRatio ratio =
         ScaleFormMetrics(Metrics, Form.Font, DisplayPixelsPerInch, TextHeightOf);
     for (TComponent* component : Form.Components()) {
-        auto* control = dynamic_cast<TControl*>(component);
+        auto* control = ObjectAs<TControl>(component);
         if (!control)
             continue;
         if (control->ParentFont)
@@ -75,15 +75,15 @@ void ScaleForm(TControl& Form, TFormMetrics& Metrics, int DisplayPixelsPerInch,
     }
 }
 
-void AdjustAutoSizes(TControl& Form, const TTextHeightOf& HeightOf) {
+void AdjustAutoSizes(TControl& Form, TTextHeightOf HeightOf) {
     for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component); control && control->AutoSized())
+        if (auto* control = ObjectAs<TControl>(component); control && control->AutoSized())
             control->Height = HeightOf(control->Font);
 }
 
 void FitMemoFonts(TControl& Form, const TTextMeasures& Measures) {
     for (TComponent* component : Form.Components()) {
-        auto* memo = dynamic_cast<TMemo*>(component);
+        auto* memo = ObjectAs<TMemo>(component);
         if (!memo)
             continue;
         TFont font = memo->Font;
@@ -100,8 +100,7 @@ void FitMemoFonts(TControl& Form, const TTextMeasures& Measures) {
 void AlignControls(TControl& Form, const TFormMetrics& Metrics) {
     int bottom = Metrics.ClientHeight;
     for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component);
-            control && control->Align == alBottom) {
+        if (auto* control = ObjectAs<TControl>(component); control && control->Align == alBottom) {
             TBounds bounds = BoundsOf(*control);
             bottom = DockBottom(bounds, Metrics.ClientWidth, bottom);
             SetBounds(*control, bounds);

@@ -2,7 +2,6 @@
 
 #include "core/Scaling.h"
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -34,19 +33,19 @@ private:
 // and its controls' positions, sizes and own fonts; controls that follow the form's font
 // take the scaled one.
 void ScaleForm(TControl& Form, TFormMetrics& Metrics, int DisplayPixelsPerInch,
-               const TTextHeightOf& TextHeightOf);
+               TTextHeightOf TextHeightOf);
 
 // Gives each auto-sized control of the form the height that a line of its text takes to
 // draw, as HeightOf tells for its font.
-void AdjustAutoSizes(TControl& Form, const TTextHeightOf& HeightOf);
+void AdjustAutoSizes(TControl& Form, TTextHeightOf HeightOf);
 
 // What fitting a memo's lines to it takes of the display, in device pixels: the width of a
 // line of text in a font, the height of a line in a font, and the room an edit box at a
 // control's bounds leaves for its text.
 struct TTextMeasures {
-    std::function<int(const TFont& Font, std::string_view Text)> WidthOf;
+    int (*WidthOf)(const TFont& Font, std::string_view Text);
     TTextHeightOf LineHeightOf;
-    std::function<TExtent(const TControl& Edit)> RoomOf;
+    TExtent (*RoomOf)(const TControl& Edit);
 };
 
 // Makes the font of each memo whose lines would not fit it, each line unwrapped and all of

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DescriptionValues.h"
+#include "MemberTraits.h"
 #include "TObject.h"
 
 #include <span>
@@ -50,9 +51,6 @@ TNotifyEvent EventValue(const TDescriptionValue& Value, const TFormBinding& Form
 template <class TClass> TClass& As(TComponent& Component) {
     return static_cast<TClass&>(Component);
 }
-
-template <class TMember> struct TMemberTraits;
-template <class TClass, class T> struct TMemberTraits<T TClass::*> { using Class = TClass; };
 
 // What a property's value is, by the reader it goes through: a template's specialisation, as
 // readers' addresses are no constants to compare under every build.

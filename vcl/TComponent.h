@@ -12,6 +12,8 @@ namespace vcl {
 // it is freed itself, the newest first; freeing a component takes it out of its owner.
 class TComponent : public TObject {
 public:
+    static constexpr TMetaClass StaticClass{&TObject::StaticClass};
+    const TMetaClass& ClassType() const override { return StaticClass; }
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
 

@@ -19,7 +19,7 @@ void TControl::SetParent(TControl* AParent) {
 }
 
 void TControl::SetParentComponent(TComponent* AParent) {
-    SetParent(dynamic_cast<TControl*>(AParent));
+    SetParent(ObjectAs<TControl>(AParent));
 }
 
 void TControl::FollowParent() {

@@ -14,6 +14,8 @@ using enum TAlign;
 // Visible also takes effect at once when assigned later.
 class TControl : public TComponent {
 public:
+    static constexpr TMetaClass StaticClass{&TComponent::StaticClass};
+    const TMetaClass& ClassType() const override { return StaticClass; }
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
 

@@ -50,7 +50,7 @@ void TForm::ScaleForPPI(int NewPPI) {
 void TForm::ChooseSystemColors() {
     std::vector<TTextColors> pairs{{Font.Color, Color}};
     for (TComponent* component : Components())
-        if (const auto* control = dynamic_cast<const TControl*>(component))
+        if (const auto* control = ObjectAs<TControl>(component))
             pairs.push_back({control->Font.Color, control->Color});
     classicColors = DesktopColorsClashWith(pairs, widgetset::DesktopColor);
 }
@@ -73,7 +73,7 @@ TNativeForm TForm::NativeForm() {
     TNativeForm native{this, {this, Look(), Handle}, {}};
     const std::vector<TControl*> inTabOrder = ControlsInTabOrder(*this);
     for (TComponent* component : Components())
-        if (auto* control = dynamic_cast<TControl*>(component)) {
+        if (auto* control = ObjectAs<TControl>(component)) {
             TNativeControl& made = native.Controls.emplace_back(
                 TNativeControl{control, control->Look(), control->Handle});
             made.Look.TabIndex = static_cast<int>(
@@ -99,7 +99,7 @@ void TForm::ClientResized(int NewClientWidth, int NewClientHeight) {
     ClientHeight = NewClientHeight;
     AlignControls(*this, *this);
     for (TComponent* component : Components())
-        if (auto* control = dynamic_cast<TControl*>(component);
+        if (auto* control = ObjectAs<TControl>(component);
             control && control->Handle && control->Align != alNone)
             widgetset::SetBounds(control->Handle, control->BoundsRect());
 }

@@ -19,6 +19,8 @@ using enum TPosition;
 // PixelsPerInch and TextHeight: the density and height of "0" its layout was made for.
 class TForm : public TControl, public TFormMetrics {
 public:
+    static constexpr TMetaClass StaticClass{&TControl::StaticClass};
+    const TMetaClass& ClassType() const override { return StaticClass; }
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
 

@@ -10,6 +10,8 @@ namespace vcl {
 // A multi-line edit box: editable, word-wrapped, without scroll bars; Tab leaves it.
 class TMemo : public TControl {
 public:
+    static constexpr TMetaClass StaticClass{&TControl::StaticClass};
+    const TMetaClass& ClassType() const override { return StaticClass; }
     static constexpr std::string_view StaticClassName = MemoClassName;
     explicit TMemo(TComponent* AOwner) : TControl(AOwner) {}
     std::string_view ClassName() const override { return StaticClassName; }

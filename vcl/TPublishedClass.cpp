@@ -1,6 +1,10 @@
 #include "TPublishedClass.h"
 
+#include "TComponent.h"
+
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace vcl {
 
@@ -11,7 +15,10 @@ void TPublishedClass::Assign(std::string_view Name, TComponent& Form, TComponent
                                     [Name](const TFieldBinding& f) { return f.Name == Name; });
     if (found == fields.end())
         FailUnbound(Name);
-    found->Assign(Form, Component);
+    // The reader has refused a component of another class than the table's.
+    if (!found->Assign(Form, Component))
+        throw std::logic_error(std::string(Table.ClassName) + "::" + std::string(Name) +
+                               " cannot hold a " + std::string(Component.ClassName()));
 }
 
 TNotifyEvent TPublishedClass::Handler(std::string_view Name, TComponent& Form) const {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "MemberTraits.h"
 #include "TObject.h"
 #include "TPublishedTable.h"
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vcl {
@@ -21,28 +22,33 @@ class TPublishedClass {
 public:
     explicit TPublishedClass(const TPublishedTable& ATable) : Table(ATable) {}
 
-    template <class TFormClass, class TFieldClass>
-    TPublishedClass& Field(std::string_view Name, TFieldClass* TFormClass::*Member) {
+    // The member is a template argument, so that each is stored and bound by a plain function
+    // of its own, with no std::function to carry it. Names are the form's source's literals.
+    template <auto Member> TPublishedClass& Field(std::string_view Name) {
+        using TMember = TMemberTraits<decltype(Member)>;
+        using TFieldClass = std::remove_pointer_t<typename TMember::Type>;
         const TPublishedField* field = Table.FindField(Name);
         if (!field || field->ClassName != TFieldClass::StaticClassName)
             throw std::logic_error(std::string(Table.ClassName) + " publishes no field " +
                                    std::string(Name) + " of class " +
                                    std::string(TFieldClass::StaticClassName));
-        fields.push_back({std::string(Name), [Member](TComponent& Form, TComponent& Component) {
-                              static_cast<TFormClass&>(Form).*Member =
-                                  &dynamic_cast<TFieldClass&>(Component);
+        fields.push_back({Name, [](TComponent& Form, TComponent& Component) {
+                              auto* typed = ObjectAs<TFieldClass>(&Component);
+                              if (typed)
+                                  static_cast<typename TMember::Class&>(Form).*Member = typed;
+                              return typed != nullptr;
                           }});
         return *this;
     }
 
-    template <class TFormClass>
-    TPublishedClass& Method(std::string_view Name, void (TFormClass::*Member)(TObject*)) {
+    template <auto Member> TPublishedClass& Method(std::string_view Name) {
+        using TFormClass = typename TMemberTraits<decltype(Member)>::Class;
         if (!Table.HasMethod(Name))
             throw std::logic_error(std::string(Table.ClassName) + " publishes no method " +
                                    std::string(Name));
-        methods.push_back({std::string(Name), [Member](TComponent& Form) -> TNotifyEvent {
+        methods.push_back({Name, [](TComponent& Form) -> TNotifyEvent {
                                auto& form = static_cast<TFormClass&>(Form);
-                               return [&form, Member](TObject* Sender) { (form.*Member)(Sender); };
+                               return [&form](TObject* Sender) { (form.*Member)(Sender); };
                            }});
         return *this;
     }
@@ -56,12 +62,13 @@ public:
 
 private:
     struct TFieldBinding {
-        std::string Name;
-        std::function<void(TComponent& Form, TComponent& Component)> Assign;
+        std::string_view Name;
+        // False, storing nothing, where Component is not of the field's class.
+        bool (*Assign)(TComponent& Form, TComponent& Component);
     };
     struct TMethodBinding {
-        std::string Name;
-        std::function<TNotifyEvent(TComponent& Form)> Bind;
+        std::string_view Name;
+        TNotifyEvent (*Bind)(TComponent& Form);
     };
     std::vector<TFieldBinding> fields;
     std::vector<TMethodBinding> methods;

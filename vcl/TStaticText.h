@@ -10,6 +10,8 @@ namespace vcl {
 // link to that address.
 class TStaticText : public TControl {
 public:
+    static constexpr TMetaClass StaticClass{&TControl::StaticClass};
+    const TMetaClass& ClassType() const override { return StaticClass; }
     static constexpr std::string_view StaticClassName = StaticTextClassName;
     explicit TStaticText(TComponent* AOwner);
     std::string_view ClassName() const override { return StaticClassName; }

@@ -8,7 +8,7 @@ namespace vcl {
 std::vector<TControl*> TabStopsOf(const TControl& Form) {
     std::vector<TControl*> stops;
     for (TComponent* component : Form.Components())
-        if (auto* control = dynamic_cast<TControl*>(component); control && control->TabStop)
+        if (auto* control = ObjectAs<TControl>(component); control && control->TabStop)
             stops.push_back(control);
     StableSort(stops,
                [](const TControl* a, const TControl* b) { return a->TabOrder < b->TabOrder; });
@@ -19,7 +19,7 @@ std::vector<TControl*> ControlsInTabOrder(const TControl& Form) {
     std::vector<TControl*> controls = TabStopsOf(Form);
     for (const bool shownAsStop : {true, false})
         for (TComponent* component : Form.Components())
-            if (auto* control = dynamic_cast<TControl*>(component);
+            if (auto* control = ObjectAs<TControl>(component);
                 control && !control->TabStop && control->TabStopShown() == shownAsStop)
                 controls.push_back(control);
     return controls;

@@ -22,9 +22,9 @@ public:
     const TPublishedClass& Published() const override {
         static const TPublishedClass published =
             TPublishedClass(PublishedTable)
-                .Field("AskBtn", &TAskForm::AskBtn)
-                .Field("Reply", &TAskForm::Reply)
-                .Method("AnswerWanted", &TAskForm::AnswerWanted);
+                .Field<&TAskForm::AskBtn>("AskBtn")
+                .Field<&TAskForm::Reply>("Reply")
+                .Method<&TAskForm::AnswerWanted>("AnswerWanted");
         return published;
     }
 };

@@ -3,7 +3,8 @@
 #include "Exceptions.h"
 
 #include <cctype>
-#include <charconv>
+#include <cstdint>
+#include <optional>
 
 namespace vcl {
 
@@ -24,6 +25,19 @@ bool SameWord(std::string_view a, std::string_view b) {
             std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
+}
+
+// The number that Digits, '0' to '9' each, write, or none if it is larger than Largest. By
+// hand: std::from_chars would bring more code than the whole parser.
+std::optional<std::uint32_t> DigitsValue(std::string_view Digits, std::uint32_t Largest) {
+    std::uint32_t value = 0;
+    for (const char digit : Digits) {
+        const auto next = static_cast<std::uint32_t>(digit - '0');
+        if (value > (Largest - next) / 10)
+            return std::nullopt;
+        value = value * 10 + next;
+    }
+    return value;
 }
 
 class TParser {
@@ -175,12 +189,13 @@ private:
         std::string_view digits = text.substr(start, pos - start);
         if (digits.front() == '+')
             digits.remove_prefix(1);
-        std::int32_t number = 0;
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (error != std::errc{} || end != digits.data() + digits.size())
+        const bool negative = digits.front() == '-';
+        const std::uint32_t largest = negative ? 0x8000'0000u : 0x7FFF'FFFFu;
+        const std::optional<std::uint32_t> magnitude =
+            DigitsValue(digits.substr(negative ? 1 : 0), largest);
+        if (!magnitude)
             Fail("the number " + std::string(digits) + " is too large");
-        return number;
+        return static_cast<std::int32_t>(negative ? -std::int64_t{*magnitude} : *magnitude);
     }
 
     // Quoted pieces ('it''s'), character codes (#39) and '+' between them join into one text.
@@ -234,12 +249,10 @@ private:
         while (!AtEnd() && std::isdigit(static_cast<unsigned char>(Peek())))
             Advance();
         const std::string_view digits = text.substr(start, pos - start);
-        int code = 0;
-        const auto [end, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), code);
-        if (digits.empty() || error != std::errc{} || code < 1 || code > 255)
+        const std::optional<std::uint32_t> code = DigitsValue(digits, 255);
+        if (digits.empty() || !code || *code < 1)
             Fail("a character code must be #1 to #255");
-        Result += static_cast<char>(static_cast<unsigned char>(code));
+        Result += static_cast<char>(static_cast<unsigned char>(*code));
     }
 
     TIdentifierSet Set() {

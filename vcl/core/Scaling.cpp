@@ -13,7 +13,7 @@ int ScaleValue(int Value, int Multiplier, int Divisor) {
 }
 
 TScaleRatio ScaleFormMetrics(TFormMetrics& Metrics, TFont& FormFont, int DisplayPixelsPerInch,
-                             const TTextHeightOf& TextHeightOf) {
+                             TTextHeightOf TextHeightOf) {
     if (DisplayPixelsPerInch > 0 && DisplayPixelsPerInch != Metrics.PixelsPerInch) {
         FormFont.Height = ScaleValue(FormFont.Height, DisplayPixelsPerInch, Metrics.PixelsPerInch);
         Metrics.PixelsPerInch = DisplayPixelsPerInch;

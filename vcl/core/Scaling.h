@@ -3,12 +3,12 @@
 #include "FormMetrics.h"
 #include "Graphics.h"
 
-#include <functional>
-
 namespace vcl {
 
-// The height of the text "0" in a font at the display's density, in pixels.
-using TTextHeightOf = std::function<int(const TFont& Font)>;
+// The height of the text "0" in a font at the display's density, in pixels. A plain function,
+// as the display's measures are: a std::function's copying and dispatch would be code for
+// nothing.
+using TTextHeightOf = int (*)(const TFont& Font);
 
 // Value * Multiplier / Divisor rounded to the nearest whole number, halves away from zero, as
 // Windows' MulDiv does; the product is taken in 64 bits. Divisor is not 0.
@@ -28,7 +28,7 @@ struct TScaleRatio {
 // client size by the height of "0" in that font over TextHeight. Returns that ratio, which
 // the controls' positions, sizes and own fonts take too.
 TScaleRatio ScaleFormMetrics(TFormMetrics& Metrics, TFont& FormFont, int DisplayPixelsPerInch,
-                             const TTextHeightOf& TextHeightOf);
+                             TTextHeightOf TextHeightOf);
 
 // A control's place in its form's client area.
 struct TBounds {

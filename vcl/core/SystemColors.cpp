@@ -1,15 +1,25 @@
 #include "SystemColors.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vcl {
 
 namespace {
 
+// Value to the power 2.4, the sRGB curve's, for Value in (0, 1]: Value squared times its
+// fifth root, which Newton's method reaches from above in a few steps. Not std::pow, whose
+// code and tables are larger than the rest of the colour rules together.
+double PowerTwoPointFour(double Value) {
+    const double square = Value * Value;
+    double root = 1;
+    for (int step = 0; step < 20; ++step)
+        root -= (root - square / (root * root * root * root)) / 5;
+    return square * root;
+}
+
 double Linear(int Channel) {
     const double value = Channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    return value <= 0.04045 ? value / 12.92 : PowerTwoPointFour((value + 0.055) / 1.055);
 }
 
 double RelativeLuminance(TColor Color) {

@@ -79,6 +79,11 @@ function(vcl_add_first_frame writer template output sheet)
         VERBATIM)
 endfunction()
 
+# No RTTI: the face asks its objects for their class itself (TObject::ClassType), and a
+# module without C++'s type names and dynamic_cast is smaller. Exceptions still carry the
+# type information they are caught by.
+add_compile_options(-fno-rtti)
+
 # The stack of 64 KiB that Emscripten gives a program since 3.1.27, in the older ones too, so
 # that every build runs in the same memory. TOTAL_STACK is its name that all of them read.
 add_link_options(-sTOTAL_STACK=65536)

@@ -9,21 +9,34 @@
 #include "WebText.h"
 #include "WidgetSet.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <emscripten.h>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace vcl::widgetset {
 
 namespace {
 
-// The controls that have an element, by its handle; the forms and their captions, by theirs.
-// Ordered maps: a hash table's code would outweigh the few controls of a window.
-std::map<int, TControl*> LiveControls;
-std::map<int, TForm*> LiveForms;
-std::map<int, std::string> FormCaptions;
+// An element made for a control, by its handle: a form's with its caption, which it shows
+// in its title bar.
+struct TLiveElement {
+    int Handle;
+    TControl* Control;
+    TForm* Form;
+    std::string Caption;
+};
+// A list, searched: a map's code would outweigh the few elements of a window.
+std::vector<TLiveElement> LiveElements;
+
+TLiveElement* LiveElement(int Handle) {
+    const auto element =
+        std::find_if(LiveElements.begin(), LiveElements.end(),
+                     [&](const TLiveElement& live) { return live.Handle == Handle; });
+    return element == LiveElements.end() ? nullptr : &*element;
+}
 
 int HandleNumber(HWND Handle) {
     return static_cast<int>(reinterpret_cast<std::intptr_t>(Handle));
@@ -126,7 +139,7 @@ void CreateChild(TNativeControl& Control, int Form) {
         element.Css += "cursor:pointer;";
     const int handle = vcl_create_element(Form, ElementLooks(look, element).c_str());
     Control.Handle = HandleOf(handle);
-    LiveControls[handle] = Control.Control;
+    LiveElements.push_back({handle, Control.Control, nullptr, {}});
     Place(handle, look.Bounds, look.Font.PixelHeight, element.LineHeight);
 }
 
@@ -135,16 +148,19 @@ void CreateChild(TNativeControl& Control, int Form) {
 // Called by the page when a control's element is clicked, with the element's handle: a
 // number that names no live control (a script's guess, one since destroyed) does nothing.
 extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_click(int Handle) {
-    if (const auto control = LiveControls.find(Handle); control != LiveControls.end())
-        ControlClicked(*control->second);
+    if (const TLiveElement* element = LiveElement(Handle); element && element->Control)
+        ControlClicked(*element->Control);
 }
 
 // Called by the page when its density has changed (another screen, a zoom): each form lays
 // itself out anew for it, and its elements take their new places and fonts.
 extern "C" EMSCRIPTEN_KEEPALIVE void vcl_web_density_changed() {
     const int pixelsPerInch = vcl_pixels_per_inch();
-    for (const auto& [handle, form] : LiveForms) {
-        const TNativeForm scaled = FormDensityChanged(*form, pixelsPerInch);
+    for (const TLiveElement& element : LiveElements) {
+        if (!element.Form)
+            continue;
+        const int handle = element.Handle;
+        const TNativeForm scaled = FormDensityChanged(*element.Form, pixelsPerInch);
         const TNativeLook& window = scaled.Window.Look;
         Place(handle, {0, 0, window.Bounds.Width, window.Bounds.Height}, window.Font.PixelHeight,
               0);
@@ -172,8 +188,7 @@ void CreateFormHandle(TNativeForm& Form) {
     look.Visible = true;
     const int form = vcl_create_element(0, ElementLooks(look, window).c_str());
     Form.Window.Handle = HandleOf(form);
-    LiveForms[form] = Form.Form;
-    FormCaptions[form] = look.Caption;
+    LiveElements.push_back({form, nullptr, Form.Form, look.Caption});
     Place(form, {0, 0, look.Bounds.Width, look.Bounds.Height}, look.Font.PixelHeight, 0);
     // Elements are made in tab order: the page tabs in the order of its elements.
     for (TNativeControl* control : InTabOrder(Form))
@@ -181,16 +196,16 @@ void CreateFormHandle(TNativeForm& Form) {
 }
 
 void DestroyHandle(HWND Handle) {
-    LiveControls.erase(HandleNumber(Handle));
-    LiveForms.erase(HandleNumber(Handle));
-    FormCaptions.erase(HandleNumber(Handle));
+    std::erase_if(LiveElements, [&](const TLiveElement& element) {
+        return element.Handle == HandleNumber(Handle);
+    });
     vcl_remove_element(HandleNumber(Handle));
 }
 
 void SetVisible(HWND Handle, bool Visible) {
-    if (const auto form = FormCaptions.find(HandleNumber(Handle));
-        form != FormCaptions.end() && Visible)
-        vcl_show_form(form->first, web::ToUtf8(form->second).c_str());
+    if (const TLiveElement* element = LiveElement(HandleNumber(Handle));
+        element && element->Form && Visible)
+        vcl_show_form(element->Handle, web::ToUtf8(element->Caption).c_str());
     else
         vcl_set_element_hidden(HandleNumber(Handle), !Visible);
 }
