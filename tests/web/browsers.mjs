@@ -343,7 +343,7 @@ function webDriverTab(session) {
         script: `const done = arguments[0];
                  Promise.resolve().then(() => ${call(fn, args)})
                      .then(value => done({ value: value === undefined ? null : value }),
-                           error => done({ thrown: String(error) + (error && error.stack ? "\n" + error.stack : "") }));`,
+                           error => done({ thrown: String(error) + (error && error.stack ? "\\n" + error.stack : "") }));`,
         args: [],
     }).then(answer => {
         // Not as "error", which would read as WebDriver's own error and lose the message to
