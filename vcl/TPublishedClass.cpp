@@ -29,6 +29,19 @@ TNotifyEvent TPublishedClass::Handler(std::string_view Name, TComponent& Form) c
     return found->Bind(Form);
 }
 
+void TPublishedClass::CheckField(std::string_view Name, std::string_view ClassName) const {
+    const TPublishedField* field = Table.FindField(Name);
+    if (!field || field->ClassName != ClassName)
+        throw std::logic_error(std::string(Table.ClassName) + " publishes no field " +
+                               std::string(Name) + " of class " + std::string(ClassName));
+}
+
+void TPublishedClass::CheckMethod(std::string_view Name) const {
+    if (!Table.HasMethod(Name))
+        throw std::logic_error(std::string(Table.ClassName) + " publishes no method " +
+                               std::string(Name));
+}
+
 void TPublishedClass::FailUnbound(std::string_view Name) const {
     throw std::logic_error(std::string(Table.ClassName) + " publishes " + std::string(Name) +
                            " but binds no member to it");

@@ -4,7 +4,6 @@
 #include "TObject.h"
 #include "TPublishedTable.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -27,11 +26,7 @@ public:
     template <auto Member> TPublishedClass& Field(std::string_view Name) {
         using TMember = TMemberTraits<decltype(Member)>;
         using TFieldClass = std::remove_pointer_t<typename TMember::Type>;
-        const TPublishedField* field = Table.FindField(Name);
-        if (!field || field->ClassName != TFieldClass::StaticClassName)
-            throw std::logic_error(std::string(Table.ClassName) + " publishes no field " +
-                                   std::string(Name) + " of class " +
-                                   std::string(TFieldClass::StaticClassName));
+        CheckField(Name, TFieldClass::StaticClassName);
         fields.push_back({Name, [](TComponent& Form, TComponent& Component) {
                               auto* typed = ObjectAs<TFieldClass>(&Component);
                               if (typed)
@@ -43,9 +38,7 @@ public:
 
     template <auto Member> TPublishedClass& Method(std::string_view Name) {
         using TFormClass = typename TMemberTraits<decltype(Member)>::Class;
-        if (!Table.HasMethod(Name))
-            throw std::logic_error(std::string(Table.ClassName) + " publishes no method " +
-                                   std::string(Name));
+        CheckMethod(Name);
         methods.push_back({Name, [](TComponent& Form) -> TNotifyEvent {
                                auto& form = static_cast<TFormClass&>(Form);
                                return [&form](TObject* Sender) { (form.*Member)(Sender); };
@@ -73,6 +66,9 @@ private:
     std::vector<TFieldBinding> fields;
     std::vector<TMethodBinding> methods;
 
+    // Out of the templates, so that each member's binding does not carry their messages.
+    void CheckField(std::string_view Name, std::string_view ClassName) const;
+    void CheckMethod(std::string_view Name) const;
     [[noreturn]] void FailUnbound(std::string_view Name) const;
 };
 
